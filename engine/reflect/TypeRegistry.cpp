@@ -1,0 +1,90 @@
+#include "engine/reflect/TypeRegistry.h"
+
+namespace Engine {
+
+bool TypeInfo::IsOrDerivesFrom(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->base) {
+        if (t == &other) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const TypeInfo::Handler* TypeInfo::FindHandler(std::string_view name) const {
+    for (const TypeInfo* t = this; t; t = t->base) {
+        for (const auto& [handlerName, handler] : t->handlers) {
+            if (handlerName == name) {
+                return &handler;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void* TypeInfo::CreateAs(std::type_index target) const {
+    if (!factory) {
+        return nullptr;
+    }
+    const TypeInfo* t = this;
+    while (t && t->cppType != target) {
+        t = t->base;
+    }
+    if (!t) {
+        return nullptr;
+    }
+    void* instance = factory();
+    for (const TypeInfo* step = this; step != t; step = step->base) {
+        instance = step->upcastToBase(instance);
+    }
+    return instance;
+}
+
+TypeInfo& TypeRegistry::Add(std::string fullName, std::type_index type, std::type_index base) {
+    if (byName.contains(fullName)) {
+        throw InvalidOperationError("The type name " + fullName + " is already registered");
+    }
+    if (byType.contains(type)) {
+        throw InvalidOperationError("The type registered as " + fullName + " is already registered");
+    }
+    const TypeInfo* baseInfo = nullptr;
+    if (base != typeid(void)) {
+        baseInfo = Find(base);
+        if (!baseInfo) {
+            throw InvalidOperationError("The base of " + fullName + " must be registered before it");
+        }
+    }
+    auto info = std::make_unique<TypeInfo>();
+    info->fullName = std::move(fullName);
+    info->base = baseInfo;
+    info->cppType = type;
+    info->order = ordered.size();
+    TypeInfo& ref = *info;
+    types.push_back(std::move(info));
+    ordered.push_back(&ref);
+    byName.emplace(ref.fullName, &ref);
+    byType.emplace(type, &ref);
+    return ref;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view fullName) const {
+    auto it = byName.find(std::string(fullName));
+    return it == byName.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    auto it = byType.find(type);
+    return it == byType.end() ? nullptr : it->second;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::CreatableTypesDerivedFrom(const TypeInfo& base) const {
+    std::vector<const TypeInfo*> result;
+    for (const TypeInfo* t : ordered) {
+        if (t->IsCreatable() && t->IsOrDerivesFrom(base)) {
+            result.push_back(t);
+        }
+    }
+    return result;
+}
+
+} // namespace Engine

@@ -80,6 +80,8 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     MoveGameObjectToScene(object, Store().Persistent());
 }
 
+Scene SceneManager::PersistentScene() { return Store().Persistent(); }
+
 Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded() { return Store().sceneLoaded; }
 Event<Scene>& SceneManager::SceneUnloaded() { return Store().sceneUnloaded; }
 

@@ -55,6 +55,8 @@ public:
     static void MoveGameObjectToScene(GameObject& object, Scene scene);
     // Keeps a root object across scene loads; for a child this is an argument error.
     static void DontDestroyOnLoad(GameObject& object);
+    // The scene of the objects kept across loads; objects can be created in it directly.
+    static Scene PersistentScene();
 
     // Raised after a scene has been built and activated.
     static Event<Scene, LoadSceneMode>& SceneLoaded();

@@ -1,0 +1,43 @@
+#include "framework/core/KorvoRegistration.h"
+
+#include "engine/core/StartupSequence.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "framework/audio/AudioListenerSystem.h"
+#include "framework/audio/MusicSystem.h"
+#include "framework/audio/SFXSystem.h"
+#include "framework/core/GameStateSystem.h"
+#include "framework/core/Systems.h"
+#include "framework/input/EventSystemSystem.h"
+#include "framework/input/InputSystem.h"
+#include "framework/loading/LoadingSystem.h"
+#include "framework/networking/NetworkSystem.h"
+#include "framework/platform/PlatformSystem.h"
+#include "framework/players/PlayerSystem.h"
+#include "framework/quality/QualitySystem.h"
+
+namespace Korvo {
+
+void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
+    registry.Register<Handler, Engine::Behaviour>("Korvo.Handler");
+
+    // Systems, in declaration order: among equal priorities this is their tick order.
+    registry.Register<Systems::System>("Korvo.Systems.System");
+    registry.Register<GameStateSystem, Systems::System>("Korvo.GameStateSystem");
+    registry.Register<PlatformSystem, Systems::System>("Korvo.PlatformSystem");
+    registry.Register<Quality::QualitySystem, Systems::System>("Korvo.Quality.QualitySystem");
+    registry.Register<NetworkSystem, Systems::System>("Korvo.NetworkSystem");
+    registry.Register<Loading::LoadingSystem, Systems::System>("Korvo.Loading.LoadingSystem");
+    registry.Register<Input::EventSystemSystem, Systems::System>("Korvo.Input.EventSystemSystem");
+    registry.Register<Input::InputSystem, Systems::System>("Korvo.Input.InputSystem");
+    registry.Register<Players::PlayerSystem, Systems::System>("Korvo.Players.PlayerSystem");
+    registry.Register<Audio::AudioListenerSystem, Systems::System>("Korvo.Audio.AudioListenerSystem");
+    registry.Register<Audio::MusicSystem, Systems::System>("Korvo.Audio.MusicSystem");
+    registry.Register<Audio::SFXSystem, Systems::System>("Korvo.Audio.SFXSystem");
+}
+
+void AddKorvoStartupHooks(Engine::StartupSequence& startup) {
+    startup.Add(Engine::StartupPoint::SubsystemRegistration, [] { Systems::OnStart(); });
+    startup.Add(Engine::StartupPoint::BeforeSceneLoad, [] { Systems::OnPreSceneLoad(); });
+}
+
+} // namespace Korvo

@@ -32,6 +32,8 @@ const void* TickMarker() { return &State(); }
 
 } // namespace
 
+Systems::System::~System() = default;
+
 void Systems::System::PauseTick() {
     if (!isPaused) {
         isPaused = true;

@@ -30,10 +30,11 @@ class Handler : public Engine::Behaviour {};
 
 class Systems {
 public:
+    // Abstract: only its subclasses are discovered.
     class System {
     public:
         System() = default;
-        virtual ~System() = default;
+        virtual ~System() = 0;
         System(const System&) = delete;
         System& operator=(const System&) = delete;
 

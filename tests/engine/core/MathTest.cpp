@@ -442,6 +442,9 @@ TEST(QuaternionTest, RotateTowardsStepsByAtMostTheGivenAngle) {
     EXPECT_NEAR(Quaternion::Angle(from, step), 30, 1e-3f);
     EXPECT_TRUE(SameRotation(step, Quaternion::Euler(0, 40, 0)));
     EXPECT_EQ(Quaternion::RotateTowards(from, to, 200), to);
+    // Reaching the target gives it back as it was, even when the short arc runs to -target.
+    Quaternion across = Quaternion::AngleAxis(270, Vector3::Up());
+    EXPECT_EQ(Quaternion::RotateTowards(Quaternion::Identity(), across, 200), across);
     EXPECT_EQ(Quaternion::RotateTowards(to, to, 5), to);
 }
 

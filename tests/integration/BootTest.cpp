@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StartupSequence.h"
+#include "framework/audio/AudioListenerSystem.h"
+#include "framework/audio/MusicSystem.h"
+#include "framework/audio/SFXSystem.h"
+#include "framework/core/GameStateSystem.h"
+#include "framework/input/EventSystemSystem.h"
+#include "framework/input/InputSystem.h"
+#include "framework/loading/LoadingSystem.h"
+#include "framework/networking/NetworkSystem.h"
+#include "framework/platform/PlatformSystem.h"
+#include "framework/players/PlayerSystem.h"
+#include "framework/quality/QualitySystem.h"
+#include "game/EntryPoint.h"
+#include "game/ZemloApplication.h"
+#include "game/services/AchievementsSystem.h"
+#include "game/services/AdvertisingSystem.h"
+#include "game/services/AnalyticsSystem.h"
+#include "game/services/LeaderboardsSystem.h"
+#include "game/services/MobileNotificationsSystem.h"
+#include "game/states/LoadingToFrontendState.h"
+
+using Korvo::Systems;
+
+namespace {
+
+class BootTest : public ::testing::Test {
+protected:
+    BootTest() {
+        Systems::ResetForTests();
+        EntryPoint::ResetForTests();
+        runtime = std::make_unique<Engine::Runtime>();
+        Engine::StartupSequence startup;
+        ZemloApplication::Prepare(startup);
+        startup.Run(ZemloApplication::FirstScene);
+    }
+    ~BootTest() override {
+        runtime.reset();
+        Systems::ResetForTests();
+        EntryPoint::ResetForTests();
+    }
+    std::unique_ptr<Engine::Runtime> runtime;
+};
+
+TEST_F(BootTest, TheSixteenSystemsTickInTheirDesignedOrder) {
+    const std::vector<std::type_index> expected{
+        typeid(Korvo::PlatformSystem),          typeid(Korvo::Loading::LoadingSystem),
+        typeid(Korvo::Players::PlayerSystem),   typeid(Korvo::Audio::AudioListenerSystem),
+        typeid(Korvo::GameStateSystem),         typeid(Korvo::Quality::QualitySystem),
+        typeid(Korvo::NetworkSystem),           typeid(Korvo::Input::EventSystemSystem),
+        typeid(Korvo::Input::InputSystem),      typeid(Korvo::Audio::MusicSystem),
+        typeid(Korvo::Audio::SFXSystem),        typeid(AchievementsSystem),
+        typeid(LeaderboardsSystem),             typeid(AdvertisingSystem),
+        typeid(AnalyticsSystem),                typeid(MobileNotificationsSystem),
+    };
+    std::vector<std::type_index> actual;
+    for (const Systems::SystemReference& ref : Systems::All()) {
+        actual.push_back(ref.Type);
+    }
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(Systems::Get<Korvo::PlatformSystem>()->Priority(), 2147483547);
+    EXPECT_EQ(Systems::Get<Korvo::Loading::LoadingSystem>()->Priority(), 2147483537);
+    EXPECT_EQ(Systems::Get<Korvo::Players::PlayerSystem>()->Priority(), 2147483527);
+    EXPECT_EQ(Systems::Get<Korvo::Audio::AudioListenerSystem>()->Priority(), 2147483447);
+}
+
+TEST_F(BootTest, StartUpEntersTheLoadingToFrontendStateAfterTheFirstScene) {
+    EXPECT_TRUE(EntryPoint::IsSetup());
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "Start");
+    auto* states = Systems::Get<Korvo::GameStateSystem>();
+    EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::LoadingToFrontendState>());
+    EXPECT_EQ(states->PreviousGameState(), nullptr);
+    EntryPoint::OnApplicationStart();
+    EXPECT_EQ(states->GameStates().size(), 1u) << "the entry runs once";
+}
+
+TEST_F(BootTest, QuittingCleansEverythingUp) {
+    for (int i = 0; i < 120; ++i) {
+        runtime->Step(1.0f / 60.0f);
+    }
+    EXPECT_NE(Systems::GetHandler(), nullptr);
+    runtime->Shutdown();
+    EXPECT_TRUE(Systems::All().empty());
+    EXPECT_EQ(Systems::GetHandler(), nullptr);
+}
+
+// Runs the built executable; returns its exit status and what it printed.
+int RunZemlo(const std::string& arguments, std::string& output) {
+    const std::string command = std::string(ZEMLO_EXECUTABLE) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return -1;
+    }
+    std::array<char, 256> buffer{};
+    output.clear();
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) {
+        output += buffer.data();
+    }
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ZemloExecutable, RunsHeadlessForAFixedNumberOfFrames) {
+    std::string output;
+    EXPECT_EQ(RunZemlo("--headless --frames 120", output), 0) << output;
+}
+
+TEST(ZemloExecutable, RejectsUnknownOptionsWithTheUsage) {
+    struct Case {
+        const char* arguments;
+        const char* mentions;
+    };
+    for (const Case& c : {Case{"--bogus", "unknown option '--bogus'"}, Case{"--headless --frames", "needs a value"},
+                          Case{"--headless --frames ten", "whole number"}}) {
+        std::string output;
+        EXPECT_EQ(RunZemlo(c.arguments, output), 2) << c.arguments;
+        EXPECT_NE(output.find(c.mentions), std::string::npos) << output;
+        EXPECT_NE(output.find("Usage: zemlo"), std::string::npos) << output;
+    }
+}
+
+TEST(ZemloExecutable, PrintsTheBuildVersionFromTheContentRoot) {
+    std::string output;
+    ASSERT_EQ(RunZemlo("--version", output), 0) << output;
+    EXPECT_EQ(output.rfind("Zemlo ", 0), 0u) << output;
+    EXPECT_NE(output.find('.'), std::string::npos) << "version and bundle version: " << output;
+
+    ASSERT_EQ(RunZemlo("--help", output), 0);
+    EXPECT_NE(output.find("--headless"), std::string::npos);
+}
+
+} // namespace

@@ -13,3 +13,11 @@ add_custom_target(build_info ALL
              ${ZEMLO_CONTENT_ROOT}/AssetBundles/BundleVersion.txt
   COMMENT "Writing build identity"
   VERBATIM)
+
+# Copies the authored built-in resources (content/Resources) into the content root. Bundled
+# content is packed separately; these files are read as they are.
+add_custom_target(content_resources ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZEMLO_CONTENT_ROOT}/Resources
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/content/Resources ${ZEMLO_CONTENT_ROOT}/Resources
+  COMMENT "Copying built-in resources"
+  VERBATIM)

@@ -14,6 +14,10 @@
 #include "framework/platform/PlatformSystem.h"
 #include "framework/players/PlayerSystem.h"
 #include "framework/quality/QualitySystem.h"
+#include "framework/util/ComponentParent.h"
+#include "framework/util/LockToOrigin.h"
+#include "framework/util/OrientToFaceObject.h"
+#include "framework/util/SynchroniseAnotherTransformToThis.h"
 
 namespace Korvo {
 
@@ -33,6 +37,12 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
     registry.Register<Audio::AudioListenerSystem, Systems::System>("Korvo.Audio.AudioListenerSystem");
     registry.Register<Audio::MusicSystem, Systems::System>("Korvo.Audio.MusicSystem");
     registry.Register<Audio::SFXSystem, Systems::System>("Korvo.Audio.SFXSystem");
+
+    // Components.
+    registry.Register<ComponentParent, Engine::Behaviour>("Korvo.ComponentParent");
+    registry.Register<OrientToFaceObject, Engine::Behaviour>("Korvo.OrientToFaceObject");
+    registry.Register<LockToOrigin, Engine::Behaviour>("Korvo.LockToOrigin");
+    registry.Register<SynchroniseAnotherTransformToThis, Engine::Behaviour>("Korvo.SynchroniseAnotherTransformToThis");
 }
 
 void AddKorvoStartupHooks(Engine::StartupSequence& startup) {

@@ -1,0 +1,17 @@
+#pragma once
+// AnimatorExtensions: conveniences for animation curves.
+
+#include "engine/core/AnimationCurve.h"
+
+namespace Korvo {
+
+class AnimatorExtensions {
+public:
+    // Sets destination to a new curve with source's keys and wrap modes.
+    static void CopyAnimationCurve(const Engine::AnimationCurve& source, Engine::AnimationCurve& destination);
+    // A copy of curve turned upside down: each key's value becomes 1 - value clamped to
+    // [0.001, 0.999], and both its tangents are negated.
+    static Engine::AnimationCurve CopyAndFlipAnimationCurve(const Engine::AnimationCurve& curve);
+};
+
+} // namespace Korvo

@@ -42,6 +42,9 @@ public:
     }
 
     void Remove(EventToken token) {
+        if (!token) {
+            return;
+        }
         RemoveLastWhere([&](const Entry& e) { return e.token == token.id; });
     }
 

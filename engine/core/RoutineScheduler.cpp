@@ -155,12 +155,21 @@ void RoutineScheduler::Tick() {
             continue;
         }
         bool over = false;
+        std::exception_ptr conditionError;
+        // A condition may stop its own routine: the frame holding it is freed only after the check.
+        entry.running = true;
         try {
             over = IsWaitOver(leaf.wait);
         } catch (...) {
+            conditionError = std::current_exception();
+        }
+        entry.running = false;
+        if (conditionError) {
             // A failing wait condition fails the routine as if the routine had thrown.
-            leaf.error = std::current_exception();
-            entry.root.promise().error = leaf.error;
+            leaf.error = conditionError;
+            entry.root.promise().error = conditionError;
+        }
+        if (conditionError || entry.stopRequested) {
             Finish(entry);
             continue;
         }

@@ -73,7 +73,11 @@ void Runtime::Step(float deltaSeconds) {
         } catch (...) {
             Log::Exception("an asynchronous operation", std::current_exception());
         }
-        p.operation->Complete();
+        try {
+            p.operation->Complete();
+        } catch (...) {
+            Log::Exception("a completion handler of an asynchronous operation", std::current_exception());
+        }
     }
     loop.RunPhase(PlayerLoopPhase::Render);
     loop.RunPhase(PlayerLoopPhase::Destruction);

@@ -79,7 +79,8 @@ public:
     // Runs the queued destructions now (the frame's last step).
     void FlushDestruction();
     // Completes `operation` at the asynchronous-operations step of the next frame, after
-    // running `finish` (whose exception is logged; the operation completes all the same).
+    // running `finish` (whose exception is logged; the operation completes all the same). An
+    // exception from a handler of the operation's `completed` is logged and the frame goes on.
     void ScheduleCompletion(AsyncOperationPtr operation, std::function<void()> finish);
 
 private:

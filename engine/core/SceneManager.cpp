@@ -68,6 +68,9 @@ void SceneManager::MoveGameObjectToScene(GameObject& object, Scene scene) {
     if (object.sceneHandle == scene.Handle()) {
         return;
     }
+    if (SceneRecord& source = store.Get(object.sceneHandle); source.isBuilding && !target->isBuilding) {
+        source.movedOut.emplace_back(&object); // activated when its builder returns
+    }
     std::unique_ptr<GameObject> owned = object.Detach();
     owned->SetSceneRecursive(scene.Handle());
     target->roots.push_back(std::move(owned));

@@ -4,11 +4,11 @@
 // Scenes are made by builders registered in code under a name: a builder creates the scene's
 // objects (GameObject::Create(name, scene)). While a builder runs, the new objects are not
 // yet awake; when it returns, every object of the scene is activated in order (Awake and
-// OnEnable), the scene becomes active if it is a single load or no scene is active, and
-// SceneLoaded is raised. A single load unloads every loaded scene first. Unloaded scenes'
-// objects are destroyed at the end of the frame. Objects passed to DontDestroyOnLoad live in
-// a scene of their own, "DontDestroyOnLoad", which no load or unload touches and which is not
-// counted among the loaded scenes.
+// OnEnable), then those the builder moved to another scene, the scene becomes active if it is
+// a single load or no scene is active, and SceneLoaded is raised. A single load unloads every
+// loaded scene first. Unloaded scenes' objects are destroyed at the end of the frame. Objects
+// passed to DontDestroyOnLoad live in a scene of their own, "DontDestroyOnLoad", which no load
+// or unload touches and which is not counted among the loaded scenes.
 
 #include <functional>
 #include <string>

@@ -78,15 +78,20 @@ void SceneStore::Build(SceneRecord& record, const SceneManager::Builder& builder
         builder(scene);
     } catch (...) {
         record.isBuilding = false;
+        record.movedOut.clear();
         throw;
     }
     record.isBuilding = false;
-    std::vector<Ref<GameObject>> roots;
+    // The builder's objects, those it moved to another scene included; activation is
+    // idempotent, so an object that an earlier one's hooks moved or re-parented is safe.
+    std::vector<Ref<GameObject>> built;
     for (const auto& root : record.roots) {
-        roots.emplace_back(root.get());
+        built.emplace_back(root.get());
     }
-    for (const Ref<GameObject>& root : roots) {
-        if (root && root->ActiveSelf() && root->GetScene() == scene) {
+    built.insert(built.end(), record.movedOut.begin(), record.movedOut.end());
+    record.movedOut.clear();
+    for (const Ref<GameObject>& root : built) {
+        if (root && root->ActiveInHierarchy() && !root->IsBuilding()) {
             root->Activate();
         }
     }

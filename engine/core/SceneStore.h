@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 
 namespace Engine {
@@ -20,6 +21,7 @@ struct SceneRecord {
     bool isBuilding = false;    // a builder is running: new objects wait to be activated
     bool isPersistent = false;  // the DontDestroyOnLoad scene
     std::vector<std::unique_ptr<GameObject>> roots;
+    std::vector<Ref<GameObject>> movedOut; // roots moved to another scene while the builder ran
 };
 
 class SceneStore {

@@ -7,8 +7,10 @@ namespace Engine {
 void StartupSequence::Add(StartupPoint point, std::function<void()> hook) { hooks.emplace_back(point, std::move(hook)); }
 
 void StartupSequence::RunPoint(StartupPoint point) {
-    for (const auto& [p, hook] : hooks) {
-        if (p == point) {
+    // By index and on a copy: a hook may add hooks, which moves the list.
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        if (hooks[i].first == point) {
+            const std::function<void()> hook = hooks[i].second;
             hook();
         }
     }

@@ -16,7 +16,8 @@ enum class StartupPoint { SubsystemRegistration, BeforeSceneLoad, AfterSceneLoad
 
 class StartupSequence {
 public:
-    // Hooks run in the order they were added at each point.
+    // Hooks run in the order they were added at each point; a hook may add hooks, which run
+    // when their point comes (still this one, for the current point).
     void Add(StartupPoint point, std::function<void()> hook);
     // Runs the sequence, loading the registered scene `firstScene` in single mode.
     void Run(const std::string& firstScene);

@@ -45,8 +45,9 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
 }
 
 void Transform::LookAt(Vector3 target, Vector3 worldUp) {
+    // A target at (about) the own position gives no direction: the rotation stays.
     const Vector3 forward = target - Position();
-    if (forward.SqrMagnitude() > 0.0f) {
+    if (forward.Magnitude() > Mathf::Epsilon) {
         SetRotation(Quaternion::LookRotation(forward, worldUp));
     }
 }

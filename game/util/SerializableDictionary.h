@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "game/util/QualifiedTypeName.h"
 #include "game/util/StableStringComparer.h"
 
 // The table sizes of SerializableDictionary (its nested PrimeHelper).
@@ -107,6 +108,23 @@ public:
     std::vector<TKey> _Keys;
     std::vector<TValue> _Values;
     TComparer _Comparer{};
+
+    // How the table is packed into save data: its stored fields, in storage order.
+    static inline const std::string TypeName = "SerializableDictionary`2[[" + QualifiedTypeName<TKey>() + "],[" +
+                                               QualifiedTypeName<TValue>() + "]]";
+    template <class Visitor, class Self>
+    static void Describe(Visitor& visitor, Self& value) {
+        visitor("_Buckets", value._Buckets);
+        visitor("_HashCodes", value._HashCodes);
+        visitor("_Next", value._Next);
+        visitor("_Count", value._Count);
+        visitor("_Version", value._Version);
+        visitor("_FreeList", value._FreeList);
+        visitor("_FreeCount", value._FreeCount);
+        visitor("_Keys", value._Keys);
+        visitor("_Values", value._Values);
+        visitor("_Comparer", value._Comparer);
+    }
 
     SerializableDictionary() = default;
 

@@ -7,8 +7,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/serialization/TypeIdentity.h"
+
 class StableStringComparer {
 public:
+    // Packed as the system's default comparer of text, which has no fields.
+    static constexpr std::string_view TypeName =
+        "System.Collections.Generic.GenericEqualityComparer`1[[System.String, mscorlib, Version=4.0.0.0, "
+        "Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
+    static constexpr std::string_view LibraryName = Engine::Serialization::SystemLibrary;
+    template <class Visitor, class Self>
+    static void Describe(Visitor&, Self&) {}
+
     static bool Equals(std::string_view a, std::string_view b) { return a == b; }
     static std::int32_t GetHashCode(std::string_view text);
 };

@@ -1,0 +1,54 @@
+#include "engine/storage/internal/DamagedFile.h"
+
+#include <ctime>
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+std::string UtcStamp(std::chrono::system_clock::time_point when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return std::string(text, length);
+}
+
+constexpr const char* CompanionSuffixes[] = {"-wal", "-shm"};
+
+bool IsTaken(const std::filesystem::path& database) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(database))) {
+        return true;
+    }
+    for (const char* suffix : CompanionSuffixes) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(database.string() + suffix))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::filesystem::path MoveDamagedAside(const std::filesystem::path& database, std::string_view reason,
+                                       std::chrono::system_clock::time_point when) {
+    const std::string stem = database.string() + ".damaged-" + UtcStamp(when) + "-" + std::string(reason);
+    std::filesystem::path target = stem;
+    for (int number = 2; IsTaken(target); ++number) {
+        target = stem + "-" + std::to_string(number);
+    }
+    // The database goes first, so that a failed rename leaves it with its log. After a throw the
+    // caller must not start a fresh database here: it would replay a log left behind.
+    std::filesystem::rename(database, target);
+    for (const char* suffix : CompanionSuffixes) {
+        const std::filesystem::path companion = database.string() + suffix;
+        if (std::filesystem::exists(std::filesystem::symlink_status(companion))) {
+            std::filesystem::rename(companion, target.string() + suffix);
+        }
+    }
+    return target;
+}
+
+} // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/Systems.h"
 #include "framework/language/LanguageNames.h"
+#include "framework/platform/PlatformLanguage.h"
 #include "framework/platform/PlatformSystem.h"
 
 namespace Korvo::Language {
@@ -73,10 +74,8 @@ Language Localisation::CurrentSystemLanguage() {
     Language language = Language::None;
     if (GetOverridenCurrentSystemLanguage) {
         language = GetOverridenCurrentSystemLanguage();
-    } else if (Systems::Get<PlatformSystem>() != nullptr) {
-        // The platform system's language module will report the device language; until the
-        // system has modules, the device language is read here directly.
-        language = GetLanguageFromDeviceLanguage();
+    } else if (const PlatformSystem* platform = Systems::Get<PlatformSystem>(); platform != nullptr && platform->platformLanguage) {
+        language = platform->platformLanguage->CurrentSystemLanguage();
     }
     if (IsLanguageSupported(language)) {
         return language;

@@ -38,8 +38,8 @@ public:
     static void LoadTranslationsFromFile();
 
     // The display language, recomputed on every call: the override provider's language if one
-    // is set; else the device language when the platform system exists; else None; replaced
-    // by its fallback when the table does not support it.
+    // is set; else the platform system's language module's device language (None without the system or
+    // the module); replaced by its fallback when the table does not support it.
     static Language CurrentSystemLanguage();
     // The culture named by the last language code of CurrentSystemLanguage().
     static CultureInfo CurrentSystemCulture();

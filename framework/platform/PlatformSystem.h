@@ -1,19 +1,90 @@
 #pragma once
-// PlatformSystem: the platform's services through its modules (sign-in, saved data, leaderboards, achievements, analytics, hardware).
-// Scaffolding: the system takes its place in the registry's order now; its work arrives
-// with the subsystem it belongs to.
+// PlatformSystem: the device's and the platform's services, one module object per service
+// (sign-in, player names, saved data, leaderboards, achievements, analytics, hardware facts, the
+// system language, and the services this platform does not offer), plus a queue through which
+// other threads hand work back to the main thread.
+//
+// Lifecycle: Setup constructs the twelve modules, stores each in its property and sets them up;
+// every tick the modules still tickable are ticked, then the queue is drained; Cleanup cleans
+// the modules up and empties the properties. Set-up, ticks and clean-up go through Modules(),
+// whose order is that of the properties below. Main thread only, except ExecuteOnMainThread.
 
 #include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "framework/core/Systems.h"
+#include "framework/platform/ConcurrentActionQueue.h"
+#include "framework/platform/PlatformType.h"
 
 namespace Korvo {
 
+class Analytics;
+class PlayerSavedData;
+class SystemSavedData;
+class Invites;
+class RichPresence;
+class Achievements;
+class Leaderboards;
+class PlayerInfo;
+class Hardware;
+class SignIn;
+class PlatformLanguage;
+class TitleData;
+
 class PlatformSystem : public Korvo::Systems::System {
 public:
+    // Base of every module. Callers ask a module whether a feature is supported before using it.
+    class Module {
+    public:
+        Module() = default;
+        virtual ~Module() = default;
+        Module(const Module&) = delete;
+        Module& operator=(const Module&) = delete;
+
+        virtual void Setup(PlatformSystem& parent);
+        virtual void Cleanup();
+        // The base stops the ticks, so a module that does not override it is ticked exactly once.
+        virtual void OnTick();
+
+        // While true the platform system ticks the module.
+        bool isTickable = true;
+    };
+
     int Priority() const override { return std::numeric_limits<int>::max() - 100; }
+    void Setup() override;
     // Ticked every frame (the base ticks only once).
-    void OnTick() override {}
+    void OnTick() override;
+    void Cleanup() override;
+
+    // The modules as one array, in set-up order: taken from the properties on the first call and
+    // the same array on every later call.
+    const std::vector<std::shared_ptr<Module>>& Modules();
+
+    // The platform of the selected profile: Linux on the desktop, Android on the phone profile.
+    static PlatformType GetCurrentPlatformType();
+
+    // One property per module, in the order of Modules(); empty before Setup and after Cleanup.
+    std::shared_ptr<Analytics> analytics;
+    std::shared_ptr<PlayerSavedData> playerSavedData;
+    std::shared_ptr<SystemSavedData> systemSavedData;
+    std::shared_ptr<Invites> invites;
+    std::shared_ptr<RichPresence> richPresence;
+    std::shared_ptr<Achievements> achievements;
+    std::shared_ptr<Leaderboards> leaderboards;
+    std::shared_ptr<PlayerInfo> playerInfo;
+    std::shared_ptr<Hardware> hardware;
+    std::shared_ptr<SignIn> signIn;
+    std::shared_ptr<PlatformLanguage> platformLanguage;
+    std::shared_ptr<TitleData> titleData;
+
+    // Any thread may enqueue; the main thread runs the actions in order at the platform system's
+    // next tick, including those enqueued while the queue is being drained.
+    ConcurrentActionQueue ExecuteOnMainThread;
+
+private:
+    std::optional<std::vector<std::shared_ptr<Module>>> modules;
 };
 
 } // namespace Korvo

@@ -1,0 +1,42 @@
+#pragma once
+// PlayerSavedData: one player's save game as bytes, kept in the persistent store as Base64 text
+// under cDataKey. The account takes no part: every account reads and writes the same entry.
+// Both operations finish, callbacks and events included, before they return. Account
+// identifiers are the account's identifier text.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "framework/platform/PlatformSystem.h"
+
+namespace Korvo {
+
+class PlayerSavedData : public PlatformSystem::Module {
+public:
+    using LoadCallback = std::function<void(std::vector<std::uint8_t> bytes)>;
+    using WriteCallback = std::function<void(bool success)>;
+
+    static constexpr std::string_view cDataKey = "GameSaveData";
+
+    // Fires onLoadingStarted, hands the stored bytes to the callback (none when nothing or no
+    // Base64 text is stored), then fires onLoadingFinished with true.
+    void LoadPlayerSavedData(const std::string& platformAccountId, const LoadCallback& callback);
+    // Fires onWritingStarted, stores the bytes, calls back with true, then fires
+    // onWritingFinished with true.
+    void WritePlayerSavedData(const std::string& platformAccountId, std::span<const std::uint8_t> bytesToSave,
+                              const WriteCallback& callback);
+    bool IsCurrentlyLoading() const { return false; }
+    bool IsCurrentlyWriting() const { return false; }
+
+    Engine::Event<> onLoadingStarted;
+    Engine::Event<> onWritingStarted;
+    Engine::Event<bool> onLoadingFinished;
+    Engine::Event<bool> onWritingFinished;
+};
+
+} // namespace Korvo

@@ -1,0 +1,14 @@
+#include "framework/platform/SignIn.h"
+
+#include "framework/platform/NotImplemented.h"
+#include "framework/platform/OsUserName.h"
+
+namespace Korvo {
+
+std::vector<std::string> SignIn::GetAllSignedInPlatformAccountIds() const { return {OsUserName()}; }
+
+void SignIn::RequestUserToSignInToPlatformAccount(std::function<void(std::string)> /*onSuccess*/, std::function<void()> /*onFailure*/) {
+    RaiseNotImplemented();
+}
+
+} // namespace Korvo

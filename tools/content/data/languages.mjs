@@ -1,0 +1,25 @@
+// The game's 21 language files with the CLDR locale and the GeoNames catalogues (nearest first)
+// that supply each one's names.
+export const LANGUAGES = [
+  { file: "en-GB", cldr: "en-GB", geonames: [], english: true },
+  { file: "en-US", cldr: "en", geonames: [], english: true },
+  { file: "en-AU", cldr: "en-AU", geonames: [], english: true },
+  { file: "fr-FR", cldr: "fr", geonames: ["fr_FR", "fr"] },
+  { file: "fr-CA", cldr: "fr-CA", geonames: ["fr_CA", "fr"] },
+  { file: "it", cldr: "it", geonames: ["it"] },
+  { file: "de", cldr: "de", geonames: ["de"] },
+  { file: "es-ES", cldr: "es", geonames: ["es_ES", "es"] },
+  { file: "es", cldr: "es-419", geonames: ["es"] },
+  { file: "pt-BR", cldr: "pt", geonames: ["pt_BR", "pt"] },
+  { file: "pt-PT", cldr: "pt-PT", geonames: ["pt_PT", "pt"] },
+  { file: "ja", cldr: "ja", geonames: ["ja"] },
+  { file: "zh-CN", cldr: "zh", geonames: ["zh_CN", "zh"] },
+  { file: "zh-TW", cldr: "zh-Hant", geonames: ["zh_TW"] },
+  { file: "ko", cldr: "ko", geonames: ["ko"] },
+  { file: "ar", cldr: "ar", geonames: ["ar"] },
+  { file: "ru", cldr: "ru", geonames: ["ru"] },
+  { file: "tr", cldr: "tr", geonames: ["tr"] },
+  { file: "nl", cldr: "nl", geonames: ["nl"] },
+  { file: "hi", cldr: "hi", geonames: ["hi"] },
+  { file: "fil", cldr: "fil", geonames: ["fil", "tl"] },
+];

@@ -3,8 +3,26 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupSequence.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "framework/core/KorvoRegistration.h"
 #include "game/EntryPoint.h"
+#include "game/quiz/ChinaRegionDataLibrary.h"
+#include "game/quiz/CountryData.h"
+#include "game/quiz/CountryDataLibrary.h"
+#include "game/quiz/FranceRegionDataLibrary.h"
+#include "game/quiz/GermanyRegionDataLibrary.h"
+#include "game/quiz/IndiaRegionDataLibrary.h"
+#include "game/quiz/ItalyRegionDataLibrary.h"
+#include "game/quiz/LandmarkData.h"
+#include "game/quiz/LandmarksDataLibrary.h"
+#include "game/quiz/PeopleDataLibrary.h"
+#include "game/quiz/PersonData.h"
+#include "game/quiz/RegionData.h"
+#include "game/quiz/RegionDataLibrary.h"
+#include "game/quiz/RussiaRegionDataLibrary.h"
+#include "game/quiz/SwitzerlandRegionDataLibrary.h"
+#include "game/quiz/UKRegionDataLibrary.h"
+#include "game/quiz/USARegionDataLibrary.h"
 #include "game/services/AchievementsSystem.h"
 #include "game/services/AdvertisingSystem.h"
 #include "game/services/AnalyticsSystem.h"
@@ -18,6 +36,65 @@ void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
     registry.Register<AdvertisingSystem, Systems::System>("AdvertisingSystem");
     registry.Register<AnalyticsSystem, Systems::System>("AnalyticsSystem");
     registry.Register<MobileNotificationsSystem, Systems::System>("MobileNotificationsSystem");
+
+    // Table rows and the library assets that hold them; fields in declaration order.
+    registry.Register<CountryData>("CountryData")
+        .Field("country", &CountryData::country)
+        .Field("flagPath", &CountryData::flagPath)
+        .Field("flagSpriteSheetIndex", &CountryData::flagSpriteSheetIndex)
+        .Field("region", &CountryData::region)
+        .Field("capitalCity", &CountryData::capitalCity)
+        .Field("capitalCityImagePath", &CountryData::capitalCityImagePath)
+        .Field("capitalCityLatitude", &CountryData::capitalCityLatitude)
+        .Field("capitalCityLongitude", &CountryData::capitalCityLongitude)
+        .Field("population", &CountryData::population)
+        .Field("totalAreaSqKm", &CountryData::totalAreaSqKm)
+        .Field("landAreaSqKm", &CountryData::landAreaSqKm)
+        .Field("waterAreaSqKm", &CountryData::waterAreaSqKm)
+        .Field("landBoundariesKm", &CountryData::landBoundariesKm)
+        .Field("coastlineKm", &CountryData::coastlineKm)
+        .Field("currencyGroup", &CountryData::currencyGroup)
+        .Field("grossDomesticProductUSD", &CountryData::grossDomesticProductUSD)
+        .Field("purchasingPowerParityUSD", &CountryData::purchasingPowerParityUSD)
+        .Field("purchasingPowerParityPerCapitaUSD", &CountryData::purchasingPowerParityPerCapitaUSD)
+        .Field("carbonEmissionsMillionTonnesPerYear", &CountryData::carbonEmissionsMillionTonnesPerYear)
+        .Field("cO2EmissionsMillionTonnesPerYear", &CountryData::cO2EmissionsMillionTonnesPerYear)
+        .Field("recognisabilityFactor", &CountryData::recognisabilityFactor);
+    registry.Register<LandmarkData>("LandmarkData")
+        .Field("landmark", &LandmarkData::landmark)
+        .Field("imagePath", &LandmarkData::imagePath)
+        .Field("region", &LandmarkData::region)
+        .Field("regionSpriteSheetIndex", &LandmarkData::regionSpriteSheetIndex)
+        .Field("recognisabilityFactor", &LandmarkData::recognisabilityFactor);
+    registry.Register<PersonData>("PersonData")
+        .Field("name", &PersonData::name)
+        .Field("imagePath", &PersonData::imagePath)
+        .Field("description", &PersonData::description)
+        .Field("dateOfBirth", &PersonData::dateOfBirth)
+        .Field("dateOfDeath", &PersonData::dateOfDeath)
+        .Field("birthCountry", &PersonData::birthCountry)
+        .Field("birthCountrySpriteSheetIndex", &PersonData::birthCountrySpriteSheetIndex);
+    registry.Register<RegionData>("RegionData")
+        .Field("region", &RegionData::region)
+        .Field("regionFlagPath", &RegionData::regionFlagPath)
+        .Field("capitalCity", &RegionData::capitalCity);
+    registry.Register<CountryDataLibrary, Engine::DataAsset>("CountryDataLibrary")
+        .Field("countryData", &CountryDataLibrary::countryData);
+    registry.Register<LandmarksDataLibrary, Engine::DataAsset>("LandmarksDataLibrary")
+        .Field("landmarksData", &LandmarksDataLibrary::landmarksData);
+    registry.Register<PeopleDataLibrary, Engine::DataAsset>("PeopleDataLibrary")
+        .Field("peopleData", &PeopleDataLibrary::peopleData);
+    registry.Register<RegionDataLibrary, Engine::DataAsset>("RegionDataLibrary")
+        .Field("regionData", &RegionDataLibrary::regionData);
+    registry.Register<ChinaRegionDataLibrary, RegionDataLibrary>("ChinaRegionDataLibrary");
+    registry.Register<FranceRegionDataLibrary, RegionDataLibrary>("FranceRegionDataLibrary");
+    registry.Register<GermanyRegionDataLibrary, RegionDataLibrary>("GermanyRegionDataLibrary");
+    registry.Register<IndiaRegionDataLibrary, RegionDataLibrary>("IndiaRegionDataLibrary");
+    registry.Register<ItalyRegionDataLibrary, RegionDataLibrary>("ItalyRegionDataLibrary");
+    registry.Register<RussiaRegionDataLibrary, RegionDataLibrary>("RussiaRegionDataLibrary");
+    registry.Register<SwitzerlandRegionDataLibrary, RegionDataLibrary>("SwitzerlandRegionDataLibrary");
+    registry.Register<UKRegionDataLibrary, RegionDataLibrary>("UKRegionDataLibrary");
+    registry.Register<USARegionDataLibrary, RegionDataLibrary>("USARegionDataLibrary");
 }
 
 void ZemloApplication::Prepare(Engine::StartupSequence& startup) {

@@ -1,5 +1,6 @@
 #include "engine/reflect/EngineTypes.h"
 
+#include "engine/assets/DataAsset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,6 +14,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Component, Object>("Engine.Component");
     registry.Register<Transform, Component>("Engine.Transform");
     registry.Register<Behaviour, Component>("Engine.Behaviour");
+    registry.Register<DataAsset, Object>("Engine.DataAsset");
 }
 
 } // namespace Engine

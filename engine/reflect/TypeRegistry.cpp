@@ -22,7 +22,23 @@ const TypeInfo::Handler* TypeInfo::FindHandler(std::string_view name) const {
     return nullptr;
 }
 
+const SerialisedField* TypeInfo::FindField(std::string_view name) const {
+    for (const TypeInfo* t = this; t; t = t->base) {
+        for (const SerialisedField& field : t->fields) {
+            if (field.name == name) {
+                return &field;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void* TypeInfo::CreateAs(std::type_index target) const {
+    void* exact = nullptr;
+    return CreateAs(target, exact);
+}
+
+void* TypeInfo::CreateAs(std::type_index target, void*& exact) const {
     if (!factory) {
         return nullptr;
     }
@@ -34,6 +50,7 @@ void* TypeInfo::CreateAs(std::type_index target) const {
         return nullptr;
     }
     void* instance = factory();
+    exact = instance;
     for (const TypeInfo* step = this; step != t; step = step->base) {
         instance = step->upcastToBase(instance);
     }
@@ -85,6 +102,17 @@ std::vector<const TypeInfo*> TypeRegistry::CreatableTypesDerivedFrom(const TypeI
         }
     }
     return result;
+}
+
+void TypeRegistry::AddConverter(std::type_index type, Converter converter) {
+    if (!converters.emplace(type, std::move(converter)).second) {
+        throw InvalidOperationError(std::string("A converter for ") + type.name() + " is already registered");
+    }
+}
+
+const TypeRegistry::Converter* TypeRegistry::FindConverter(std::type_index type) const {
+    auto it = converters.find(type);
+    return it == converters.end() ? nullptr : &it->second;
 }
 
 } // namespace Engine

@@ -4,6 +4,10 @@
 // Each layer registers its types explicitly, in declaration order, in one list (a
 // Register...Types function); nothing relies on static initialisation. A type is registered
 // after its base, so a base always precedes its subclasses in registration order.
+//
+// A registration may list the type's serialised fields, which FieldReader fills from JSON:
+//   registry.Register<CountryData>("CountryData").Field("country", &CountryData::country)...;
+// and a type read from JSON by code of its own has a converter (RegisterConverter).
 
 #include <functional>
 #include <memory>
@@ -15,10 +19,20 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/reflect/FieldReader.h"
+#include "engine/reflect/JsonValue.h"
 
 namespace Engine {
 
 class Object;
+
+// One serialised field: its name in the data and how a value is read into an object.
+struct SerialisedField {
+    using ReadFunction = std::function<void(FieldReader&, const JsonValue&, void* object)>;
+
+    std::string name;
+    ReadFunction read; // `object` is an instance of exactly the type that registered the field
+};
 
 class TypeInfo {
 public:
@@ -44,12 +58,35 @@ public:
     using Handler = std::function<void(Object&)>;
     const Handler* FindHandler(std::string_view name) const;
 
+    // The fields this type registered (not its bases'), in registration order.
+    const std::vector<SerialisedField>& Fields() const { return fields; }
+    // The field called `name` of this type or of a base, or null.
+    const SerialisedField* FindField(std::string_view name) const;
+
+    // Creates an instance viewed as B (as Create) and fills its fields from the JSON object
+    // `json` with `reader`. Returns null when the type is not creatable or does not derive
+    // from B; a reading error destroys the instance and propagates.
+    template <class B>
+    std::unique_ptr<B> Create(FieldReader& reader, const JsonValue& json) const {
+        static_assert(std::has_virtual_destructor_v<B>, "B must own the instance through a virtual destructor");
+        void* exact = nullptr;
+        void* instance = CreateAs(typeid(B), exact);
+        std::unique_ptr<B> owned(static_cast<B*>(instance));
+        if (owned) {
+            reader.ReadFields(*this, json, exact);
+        }
+        return owned;
+    }
+
 private:
     friend class TypeRegistry;
+    friend class FieldReader;
     template <class T>
     friend class TypeBuilder;
 
     void* CreateAs(std::type_index target) const;
+    // As above; `exact` receives the instance as this type.
+    void* CreateAs(std::type_index target, void*& exact) const;
 
     std::string fullName;
     const TypeInfo* base = nullptr;
@@ -58,6 +95,7 @@ private:
     std::function<void*()> factory;      // new T, as a T*
     void* (*upcastToBase)(void*) = nullptr; // T* to Base*
     std::vector<std::pair<std::string, Handler>> handlers;
+    std::vector<SerialisedField> fields;
 };
 
 // Adds the optional parts of a registration: builder returned by TypeRegistry::Register.
@@ -71,6 +109,21 @@ public:
     TypeBuilder& Handler(std::string name, Method method) {
         static_assert(std::is_base_of_v<Object, T>, "handlers are registered on object types");
         info.handlers.emplace_back(std::move(name), [method](Object& self) { (dynamic_cast<T&>(self).*method)(); });
+        return *this;
+    }
+
+    // Makes `member` a serialised field called `name` (see FieldReader for the field types).
+    // A name already used by this type or a base raises an invalid-operation error.
+    template <class M, class C>
+    TypeBuilder& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered type or a base");
+        if (info.FindField(name)) {
+            throw InvalidOperationError("The field " + name + " of " + info.fullName + " is already registered");
+        }
+        auto read = [member](FieldReader& reader, const JsonValue& json, void* object) {
+            reader.Read(json, static_cast<T*>(object)->*member);
+        };
+        info.fields.push_back(SerialisedField{std::move(name), std::move(read)});
         return *this;
     }
 
@@ -113,13 +166,28 @@ public:
     // The creatable types that are or derive from `base`, in registration order.
     std::vector<const TypeInfo*> CreatableTypesDerivedFrom(const TypeInfo& base) const;
 
+    // Makes fields of type T readable by `read`, which fills the value from its JSON node and
+    // reports faults through the reader (FieldReader::Read of a field type, or Fail). A second
+    // converter for T raises an invalid-operation error.
+    using Converter = std::function<void(FieldReader&, const JsonValue&, void* value)>;
+    template <class T>
+    void RegisterConverter(void (*read)(FieldReader&, const JsonValue&, T&)) {
+        AddConverter(typeid(T), [read](FieldReader& reader, const JsonValue& json, void* value) {
+            read(reader, json, *static_cast<T*>(value));
+        });
+    }
+    // The converter of `type`, or null.
+    const Converter* FindConverter(std::type_index type) const;
+
 private:
     TypeInfo& Add(std::string fullName, std::type_index type, std::type_index base);
+    void AddConverter(std::type_index type, Converter converter);
 
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::vector<const TypeInfo*> ordered;
     std::unordered_map<std::string, const TypeInfo*> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
+    std::unordered_map<std::type_index, Converter> converters;
 };
 
 } // namespace Engine

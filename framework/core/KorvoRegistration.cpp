@@ -1,6 +1,7 @@
 #include "framework/core/KorvoRegistration.h"
 
 #include "engine/core/StartupSequence.h"
+#include "engine/reflect/FieldReader.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/audio/AudioListenerSystem.h"
 #include "framework/audio/MusicSystem.h"
@@ -9,6 +10,8 @@
 #include "framework/core/Systems.h"
 #include "framework/input/EventSystemSystem.h"
 #include "framework/input/InputSystem.h"
+#include "framework/language/LocalisationKey.h"
+#include "framework/loading/Libraries.h"
 #include "framework/loading/LoadingSystem.h"
 #include "framework/networking/NetworkSystem.h"
 #include "framework/platform/PlatformSystem.h"
@@ -22,6 +25,12 @@
 namespace Korvo {
 
 void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
+    // Values read from data: a localisation key is stored as its key string ("" for none).
+    registry.RegisterConverter<Language::LocalisationKey>(
+        [](Engine::FieldReader& reader, const Engine::JsonValue& json, Language::LocalisationKey& key) {
+            reader.Read(json, key.key);
+        });
+
     registry.Register<Handler, Engine::Behaviour>("Korvo.Handler");
 
     // Systems, in declaration order: among equal priorities this is their tick order.
@@ -43,6 +52,7 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
     registry.Register<OrientToFaceObject, Engine::Behaviour>("Korvo.OrientToFaceObject");
     registry.Register<LockToOrigin, Engine::Behaviour>("Korvo.LockToOrigin");
     registry.Register<SynchroniseAnotherTransformToThis, Engine::Behaviour>("Korvo.SynchroniseAnotherTransformToThis");
+    registry.Register<Loading::Libraries, Engine::Behaviour>("Korvo.Loading.Libraries");
 }
 
 void AddKorvoStartupHooks(Engine::StartupSequence& startup) {

@@ -1,0 +1,6 @@
+#pragma once
+// ChinaRegionDataLibrary: the regions of China.
+
+#include "game/quiz/RegionDataLibrary.h"
+
+class ChinaRegionDataLibrary : public RegionDataLibrary {};

@@ -1,0 +1,6 @@
+#pragma once
+// ItalyRegionDataLibrary: the regions of Italy.
+
+#include "game/quiz/RegionDataLibrary.h"
+
+class ItalyRegionDataLibrary : public RegionDataLibrary {};

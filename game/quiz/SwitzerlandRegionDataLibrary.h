@@ -1,0 +1,6 @@
+#pragma once
+// SwitzerlandRegionDataLibrary: the regions of Switzerland.
+
+#include "game/quiz/RegionDataLibrary.h"
+
+class SwitzerlandRegionDataLibrary : public RegionDataLibrary {};

@@ -1,0 +1,6 @@
+#pragma once
+// UKRegionDataLibrary: the regions of the United Kingdom.
+
+#include "game/quiz/RegionDataLibrary.h"
+
+class UKRegionDataLibrary : public RegionDataLibrary {};

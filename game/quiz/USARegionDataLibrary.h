@@ -1,0 +1,6 @@
+#pragma once
+// USARegionDataLibrary: the regions of the United States.
+
+#include "game/quiz/RegionDataLibrary.h"
+
+class USARegionDataLibrary : public RegionDataLibrary {};

@@ -1,0 +1,352 @@
+// The content checker run as a program: over small fixture content roots written to a temporary
+// folder (one that passes, and broken ones that each produce a known problem line), and over the
+// build's own content root once the tables exist there (until then that test is skipped).
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <tuple>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using testing::HasSubstr;
+
+struct RunResult {
+    int exitCode = -1;
+    std::vector<std::string> lines; // standard output and standard error
+    std::string output;
+};
+
+RunResult RunChecker(const std::string& arguments) {
+    RunResult result;
+    const std::string command = std::string(ZEMLO_CONTENT_CHECK) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return result;
+    }
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+        result.output += buffer;
+    }
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(result.output);
+    for (std::string line; std::getline(lines, line);) {
+        result.lines.push_back(line);
+    }
+    return result;
+}
+
+const std::vector<std::string> RegionTables = {
+    "ChinaRegionDataLibrary", "FranceRegionDataLibrary",      "GermanyRegionDataLibrary",
+    "IndiaRegionDataLibrary", "ItalyRegionDataLibrary",       "RussiaRegionDataLibrary",
+    "SwitzerlandRegionDataLibrary", "UKRegionDataLibrary",    "USARegionDataLibrary",
+};
+
+const std::vector<std::string> RegionKeys = {
+    "Region_Asia",         "Region_Europe",  "Region_Africa",     "Region_CentralAmerica", "Region_Caribbean",
+    "Region_SouthAmerica", "Region_Oceania", "Region_MiddleEast", "Region_SoutheastAsia",  "Region_NorthAmerica",
+};
+
+const std::set<std::string> KeyFields = {"country", "region",      "capitalCity",  "currencyGroup",
+                                         "landmark", "name",       "description", "birthCountry"};
+const std::set<std::string> ImageFields = {"flagPath", "capitalCityImagePath", "imagePath", "regionFlagPath"};
+
+// A content root in the making: every table as JSON, the translations and images they need
+// (written for every key and path the tables hold, less the ones a test takes away), and the
+// flag sheet. The default passes every check.
+struct Fixture {
+    std::map<std::string, Json> tables;
+    std::map<std::string, std::string> rawTables;          // written as they are instead
+    std::map<std::string, std::set<std::string>> untranslated; // key -> languages without its text
+    std::set<std::string> missingImages;
+    int flagCount = 40;
+    bool writeFlagSheet = true;
+    bool writeTranslations = true;
+
+    Fixture() {
+        Json countries = Json::array();
+        for (int i = 0; i < 30; ++i) {
+            const std::string n = std::to_string(i);
+            countries.push_back({{"country", "CountryData_Country" + n}, {"flagPath", "Flags/C" + n + ".png"},
+                                 {"flagSpriteSheetIndex", i}, {"region", RegionKeys[static_cast<std::size_t>(i % 10)]},
+                                 {"capitalCity", "CapitalCity_" + n}, {"capitalCityImagePath", ""},
+                                 {"population", 3000000000LL + i}, {"currencyGroup", "Currency_" + std::to_string(i % 5)},
+                                 {"recognisabilityFactor", 1.0 - i / 100.0}});
+        }
+        tables["CountryDataLibrary"] = {{"type", "CountryDataLibrary"}, {"countryData", countries}};
+        Json landmarks = Json::array();
+        for (int i = 0; i < 25; ++i) {
+            const std::string n = std::to_string(i);
+            landmarks.push_back({{"landmark", "Landmark_" + n}, {"imagePath", "Landmarks/L" + n + ".png"},
+                                 {"region", "CountryData_Country" + std::to_string(i % 10)},
+                                 {"regionSpriteSheetIndex", i % 10}});
+        }
+        tables["LandmarksDataLibrary"] = {{"type", "LandmarksDataLibrary"}, {"landmarksData", landmarks}};
+        Json people = Json::array();
+        for (int i = 0; i < 25; ++i) {
+            const std::string n = std::to_string(i);
+            people.push_back({{"name", "Person_" + n}, {"imagePath", "People/P" + n + ".png"},
+                              {"description", "Person_" + n + "_Desc"}, {"dateOfBirth", "1900-01-01"},
+                              {"birthCountry", "CountryData_Country" + std::to_string(i % 6)},
+                              {"birthCountrySpriteSheetIndex", i % 6}});
+        }
+        tables["PeopleDataLibrary"] = {{"type", "PeopleDataLibrary"}, {"peopleData", people}};
+        for (const std::string& table : RegionTables) {
+            Json regions = Json::array();
+            for (int i = 0; i < 15; ++i) {
+                const std::string n = table + "_" + std::to_string(i);
+                regions.push_back({{"region", "Region_" + n}, {"regionFlagPath", "Regions/" + n + ".png"},
+                                   {"capitalCity", "CapitalCity_" + n}});
+            }
+            tables[table] = {{"type", table}, {"regionData", regions}};
+        }
+    }
+
+    // The list of rows of `table` (its second member).
+    Json& Rows(const std::string& table) { return std::next(tables.at(table).begin()).value(); }
+
+    void Write(const std::filesystem::path& root) const {
+        const std::filesystem::path libraries = root / "Resources" / "Libraries";
+        std::filesystem::create_directories(libraries);
+        std::set<std::string> keys;
+        std::vector<std::string> orderedKeys;
+        for (const auto& [name, table] : tables) {
+            std::ofstream(libraries / (name + ".json")) << table.dump(2);
+            for (const Json& row : std::next(table.begin()).value()) {
+                for (const auto& [field, value] : row.items()) {
+                    if (!value.is_string()) {
+                        continue;
+                    }
+                    const std::string text = value.get<std::string>();
+                    if (KeyFields.contains(field) && !text.empty() && keys.insert(text).second) {
+                        orderedKeys.push_back(text);
+                    }
+                    if (ImageFields.contains(field) && !text.empty() && !missingImages.contains(text) &&
+                        text.find("..") == std::string::npos) {
+                        const std::filesystem::path image = root / "Addressable" / text;
+                        std::filesystem::create_directories(image.parent_path());
+                        std::ofstream(image) << "png";
+                    }
+                }
+            }
+        }
+        for (const auto& [name, text] : rawTables) {
+            std::ofstream(libraries / (name + ".json")) << text;
+        }
+        if (writeFlagSheet) {
+            Json sprites = Json::array();
+            for (int i = 0; i < flagCount; ++i) {
+                sprites.push_back({{"name", "F" + std::to_string(i)}, {"x", i * 64}, {"y", 0}, {"width", 64}, {"height", 48}});
+            }
+            std::filesystem::create_directories(root / "Resources" / "SpriteSheets");
+            std::ofstream(root / "Resources" / "SpriteSheets" / "CountryFlagsSmall.json")
+                << Json{{"texture", "CountryFlagsSmall.png"}, {"sprites", sprites}}.dump();
+        }
+        if (writeTranslations) {
+            const std::filesystem::path folder = root / "Resources" / "LocalisationData";
+            std::filesystem::create_directories(folder);
+            std::ofstream(folder / "LocalisationData.json")
+                << R"({"supportedLanguages": ["EnglishGB", "German"], "useSimilarDialectsAsPrimaryFallback": true,
+                      "fallbackLanguage": "EnglishGB", "languageFiles": {"EnglishGB": "en-GB.txt", "German": "de.txt"}})";
+            for (const auto& [language, file, prefix] :
+                 {std::tuple{"EnglishGB", "en-GB.txt", "Text of "}, std::tuple{"German", "de.txt", "Text von "}}) {
+                std::ofstream out(folder / file);
+                out << "# Tables\n";
+                for (const std::string& key : orderedKeys) {
+                    const auto omitted = untranslated.find(key);
+                    if (omitted == untranslated.end() || !omitted->second.contains(language)) {
+                        out << key << " = " << prefix << key << "\n";
+                    }
+                }
+            }
+        }
+    }
+};
+
+class ContentCheckTest : public testing::Test {
+protected:
+    ContentCheckTest() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zemlo-content-check-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+    }
+    ~ContentCheckTest() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    RunResult Check(const Fixture& fixture) const {
+        fixture.Write(root);
+        return RunChecker("--content '" + root.string() + "'");
+    }
+
+    std::filesystem::path root;
+};
+
+TEST_F(ContentCheckTest, ContentThatMeetsEveryRulePasses) {
+    const RunResult result = Check(Fixture());
+
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    ASSERT_EQ(result.lines.size(), 1u) << result.output;
+    const int rows = 30 + 25 + 25 + 9 * 15;
+    EXPECT_THAT(result.lines[0], HasSubstr(": 12 tables, " + std::to_string(rows) + " rows, no problems"));
+}
+
+struct BrokenCase {
+    const char* label;
+    std::function<void(Fixture&)> breakIt;
+    std::string line;     // expected among the output lines
+    bool prefix = false;  // `line` is the start of the line
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.label; }
+
+class BrokenContentTest : public ContentCheckTest, public testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenContentTest, NamesTheFileRowAndFieldOfTheProblemAndFails) {
+    const BrokenCase& c = GetParam();
+    Fixture fixture;
+    c.breakIt(fixture);
+
+    const RunResult result = Check(fixture);
+
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    ASSERT_EQ(result.lines.size(), 2u) << result.output; // the problem alone, then the summary
+    if (c.prefix) {
+        EXPECT_THAT(result.lines[0], testing::StartsWith(c.line));
+    } else {
+        EXPECT_EQ(result.lines[0], c.line);
+    }
+    EXPECT_EQ(result.lines[1], "zemlo-content-check: 1 problem in " + root.string());
+}
+
+const std::string Countries = "Resources/Libraries/CountryDataLibrary.json: ";
+const std::string Landmarks = "Resources/Libraries/LandmarksDataLibrary.json: ";
+const std::string People = "Resources/Libraries/PeopleDataLibrary.json: ";
+const std::string CountryKeyForm = " is not a country key (\"CountryData_\" followed by the name without spaces)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, BrokenContentTest,
+    testing::Values(
+        BrokenCase{"CountryKeyWithoutPrefix", [](Fixture& f) { f.Rows("CountryDataLibrary")[2]["country"] = "France"; },
+                   Countries + "countryData[2].country: \"France\"" + CountryKeyForm},
+        BrokenCase{"LandmarkCountryWithoutAName",
+                   [](Fixture& f) { f.Rows("LandmarksDataLibrary")[3]["region"] = "CountryData_"; },
+                   Landmarks + "landmarksData[3].region: \"CountryData_\"" + CountryKeyForm},
+        BrokenCase{"EmptyBirthCountry", [](Fixture& f) { f.Rows("PeopleDataLibrary")[1]["birthCountry"] = ""; },
+                   People + "peopleData[1].birthCountry: empty localisation key"},
+        BrokenCase{"UnknownRegionKey", [](Fixture& f) { f.Rows("CountryDataLibrary")[4]["region"] = "Region_Atlantis"; },
+                   Countries + "countryData[4].region: \"Region_Atlantis\" is not one of "
+                               "CountryDataLibrary::ValidRegionLocKeys"},
+        BrokenCase{"MisspeltField", [](Fixture& f) { f.Rows("CountryDataLibrary")[1]["populaton"] = 5; },
+                   Countries + "countryData[1].populaton: unknown field of CountryData"},
+        BrokenCase{"WrongValueType", [](Fixture& f) { f.Rows("UKRegionDataLibrary")[0]["capitalCity"] = 3; },
+                   "Resources/Libraries/UKRegionDataLibrary.json: regionData[0].capitalCity: expected a string, found "
+                   "an integer"},
+        BrokenCase{"MissingTable", [](Fixture& f) { f.tables.erase("USARegionDataLibrary"); },
+                   "Resources/Libraries/USARegionDataLibrary.json: no such file"},
+        BrokenCase{"TableOfAnotherType",
+                   [](Fixture& f) { f.tables.at("ChinaRegionDataLibrary")["type"] = "FranceRegionDataLibrary"; },
+                   "Resources/Libraries/ChinaRegionDataLibrary.json: type: \"FranceRegionDataLibrary\" is not the type "
+                   "of this table, ChinaRegionDataLibrary"},
+        BrokenCase{"MalformedTable", [](Fixture& f) { f.rawTables["PeopleDataLibrary"] = R"({"type": "PeopleDataLibrary",)"; },
+                   People + "malformed JSON: ", true},
+        BrokenCase{"TextMissingInOneLanguage", [](Fixture& f) { f.untranslated["Landmark_5"] = {"German"}; },
+                   Landmarks + "landmarksData[5].landmark: \"Landmark_5\" has no text in German"},
+        BrokenCase{"KeyWithoutAnyText", [](Fixture& f) { f.untranslated["CapitalCity_3"] = {"EnglishGB", "German"}; },
+                   Countries + "countryData[3].capitalCity: \"CapitalCity_3\" has no text in any supported language"},
+        BrokenCase{"SpriteIndexPastTheSheet",
+                   [](Fixture& f) { f.Rows("PeopleDataLibrary")[2]["birthCountrySpriteSheetIndex"] = 40; },
+                   People + "peopleData[2].birthCountrySpriteSheetIndex: 40 is not an index of the sprite sheet "
+                            "\"CountryFlagsSmall\" (40 sprites)"},
+        BrokenCase{"NegativeSpriteIndex", [](Fixture& f) { f.Rows("CountryDataLibrary")[0]["flagSpriteSheetIndex"] = -1; },
+                   Countries + "countryData[0].flagSpriteSheetIndex: -1 is not an index of the sprite sheet "
+                               "\"CountryFlagsSmall\" (40 sprites)"},
+        BrokenCase{"MissingSpriteSheet", [](Fixture& f) { f.writeFlagSheet = false; },
+                   "Resources/SpriteSheets/CountryFlagsSmall.json: no such file"},
+        BrokenCase{"MissingImage", [](Fixture& f) { f.missingImages.insert("People/P4.png"); },
+                   People + "peopleData[4].imagePath: \"People/P4.png\" is not a file under Addressable/"},
+        BrokenCase{"EmptyFlagPath", [](Fixture& f) { f.Rows("CountryDataLibrary")[6]["flagPath"] = ""; },
+                   Countries + "countryData[6].flagPath: empty image path"},
+        BrokenCase{"ImagePathLeavingTheImageRoot",
+                   [](Fixture& f) { f.Rows("ItalyRegionDataLibrary")[2]["regionFlagPath"] = "../Resources/x.png"; },
+                   "Resources/Libraries/ItalyRegionDataLibrary.json: regionData[2].regionFlagPath: "
+                   "\"../Resources/x.png\" leaves the image root Addressable/"},
+        BrokenCase{"TooFewRegions", [](Fixture& f) { f.Rows("GermanyRegionDataLibrary").erase(14); },
+                   "Resources/Libraries/GermanyRegionDataLibrary.json: regionData: 14 rows; at least 15 are needed "
+                   "(the Germany regions mode)"},
+        BrokenCase{"TooFewLandmarks", [](Fixture& f) { f.Rows("LandmarksDataLibrary").erase(0); },
+                   Landmarks + "landmarksData: 24 rows; at least 25 are needed (the landmarks mode)"},
+        BrokenCase{"TooFewCountriesLeftForTheGlobe",
+                   [](Fixture& f) {
+                       const char* small[] = {"Malta", "Monaco", "Nauru", "Tuvalu", "Palau", "Samoa"};
+                       for (std::size_t i = 0; i < 6; ++i) {
+                           f.Rows("CountryDataLibrary")[10 + i]["country"] = std::string("CountryData_") + small[i];
+                       }
+                   },
+                   Countries + "countryData: 24 rows; at least 25 are needed (the globe mode, after its filter)"},
+        BrokenCase{"TooFewDistinctCurrencies",
+                   [](Fixture& f) {
+                       int i = 0;
+                       for (Json& row : f.Rows("CountryDataLibrary")) {
+                           row["currencyGroup"] = "Currency_" + std::to_string(i++ % 3);
+                       }
+                   },
+                   Countries + "countryData[*].currencyGroup: 3 distinct answers; at least 4 are needed (the currency "
+                               "mode)"},
+        BrokenCase{"TooFewDistinctBirthCountries",
+                   [](Fixture& f) {
+                       for (Json& row : f.Rows("PeopleDataLibrary")) {
+                           row["birthCountry"] = "CountryData_Country1";
+                       }
+                   },
+                   People + "peopleData[*].birthCountry: 1 distinct answers; at least 4 are needed (the people mode)"},
+        BrokenCase{"MissingTranslationTable", [](Fixture& f) { f.writeTranslations = false; },
+                   "Resources/LocalisationData: ", true}),
+    [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.label); });
+
+TEST_F(ContentCheckTest, ABadCommandLineIsAUsageError) {
+    EXPECT_EQ(RunChecker("--contents x").exitCode, 2);
+    EXPECT_EQ(RunChecker("--content").exitCode, 2);
+    const RunResult help = RunChecker("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.output, HasSubstr("--content DIR"));
+}
+
+// Skipped until the content pipeline has written every table (the country table came first; the
+// landmark, people and region tables follow), so that a partly authored content root is not
+// mistaken for a fault of the checker.
+TEST(ContentCheckOfTheBuild, TheBuildsContentRootPasses) {
+    const std::filesystem::path root = ZEMLO_CONTENT_ROOT;
+    std::string missing;
+    for (const char* table : {"CountryDataLibrary", "LandmarksDataLibrary", "PeopleDataLibrary", "ChinaRegionDataLibrary",
+                              "FranceRegionDataLibrary", "GermanyRegionDataLibrary", "IndiaRegionDataLibrary",
+                              "ItalyRegionDataLibrary", "RussiaRegionDataLibrary", "SwitzerlandRegionDataLibrary",
+                              "UKRegionDataLibrary", "USARegionDataLibrary"}) {
+        if (!std::filesystem::exists(root / "Resources" / "Libraries" / (std::string(table) + ".json"))) {
+            missing += std::string(" ") + table;
+        }
+    }
+    if (!missing.empty()) {
+        GTEST_SKIP() << "tables not authored yet:" << missing;
+    }
+    const RunResult result = RunChecker("--content '" + root.string() + "'");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+} // namespace

@@ -3,15 +3,25 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StartupSequence.h"
+#include "engine/core/Vector2Int.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Window.h"
 #include "framework/core/BuildVersion.h"
 #include "game/ZemloApplication.h"
 
@@ -20,23 +30,57 @@ namespace {
 constexpr const char* Usage =
     "Usage: zemlo [options]\n"
     "\n"
+    "Without --headless or --offscreen, opens a window and runs until it is closed.\n"
+    "\n"
     "Options:\n"
-    "  --headless       run without window or sound, on a virtual clock, as fast as possible\n"
-    "  --frames N       stop after N frames\n"
-    "  --content DIR    read the built-in files from DIR (default: 'content' next to the program)\n"
-    "  --version        print the version and exit\n"
-    "  --help           print this help and exit\n";
+    "  --headless         run without window or sound, on a virtual clock, as fast as possible\n"
+    "  --offscreen        draw in software into memory instead of a window (no display needed)\n"
+    "  --size WxH         the window's size in points, or the offscreen image's in pixels\n"
+    "                     (default 1280x720)\n"
+    "  --frames N         stop after N frames\n"
+    "  --screenshot FILE  write frame N (of --frames N) to FILE as a PNG and exit; the frames run\n"
+    "                     on a virtual clock, as fast as possible\n"
+    "  --content DIR      read the built-in files from DIR (default: 'content' next to the program)\n"
+    "  --version          print the version and exit\n"
+    "  --help             print this help and exit\n";
 
-// A headless frame is one sixtieth of a second of virtual time.
-constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
+// A frame on the virtual clock (headless, screenshots) is one sixtieth of a second.
+constexpr float VirtualFrameSeconds = 1.0f / 60.0f;
 
 struct Options {
     bool headless = false;
+    bool offscreen = false;
     bool version = false;
     bool help = false;
+    Engine::Vector2Int size{1280, 720};
     std::optional<long> frames;
+    std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> content;
 };
+
+// Reads "WxH" with both sides whole numbers from 1 to 16384.
+std::optional<Engine::Vector2Int> ParseSize(const std::string& text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return std::nullopt;
+    }
+    auto side = [](const std::string& part) -> int {
+        std::size_t used = 0;
+        int value = 0;
+        try {
+            value = std::stoi(part, &used);
+        } catch (...) {
+            return 0;
+        }
+        return used == part.size() && value >= 1 && value <= 16384 ? value : 0;
+    };
+    const int width = side(text.substr(0, x));
+    const int height = side(text.substr(x + 1));
+    if (width == 0 || height == 0) {
+        return std::nullopt;
+    }
+    return Engine::Vector2Int{width, height};
+}
 
 // Parses the options; on a fault writes the reason to `error` and returns nothing.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -52,6 +96,25 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--offscreen") {
+            options.offscreen = true;
+        } else if (arg == "--size") {
+            const std::string* text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            const std::optional<Engine::Vector2Int> size = ParseSize(*text);
+            if (!size) {
+                error = "--size takes a width and a height, as 1280x720, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.size = *size;
+        } else if (arg == "--screenshot") {
+            const std::string* text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            options.screenshot = *text;
         } else if (arg == "--version") {
             options.version = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -84,6 +147,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
+    if (options.headless && options.offscreen) {
+        error = "--headless and --offscreen exclude each other";
+        return std::nullopt;
+    }
+    if (options.screenshot && options.headless) {
+        error = "--screenshot needs something drawn: use it without --headless";
+        return std::nullopt;
+    }
+    if (options.screenshot && (!options.frames || *options.frames < 1)) {
+        error = "--screenshot needs --frames N (at least 1) to say which frame to write";
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -100,22 +175,95 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void OnStopSignal(int) { stopRequested = 1; }
 
-int RunHeadless(const Options& options) {
-    Engine::Runtime runtime;
+void StartGame() {
     Engine::StartupSequence startup;
     ZemloApplication::Prepare(startup);
     startup.Run(ZemloApplication::FirstScene);
-
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+}
+
+int RunHeadless(const Options& options) {
+    Engine::Runtime runtime;
+    Engine::NullRenderer renderer(options.size);
+    Engine::FrameRenderer frames(renderer);
+    StartGame();
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (stopRequested || runtime.IsQuitRequested()) {
             break;
         }
-        runtime.Step(HeadlessFrameSeconds);
+        runtime.Step(VirtualFrameSeconds);
     }
     runtime.Shutdown();
     return 0;
+}
+
+// Runs the game drawn by `renderer` (into `window`, if any) until it quits, is stopped or has run
+// --frames; a screenshot run steps the virtual clock, any other run keeps to real time.
+int RunRendered(const Options& options, Engine::Renderer& renderer, Engine::Window* window) {
+    Engine::Runtime runtime;
+    Engine::FrameRenderer frames(renderer, window);
+    StartGame();
+    Engine::FramePacer pacer;
+    const bool virtualClock = options.screenshot.has_value();
+    for (long frame = 1; !options.frames || frame <= *options.frames; ++frame) {
+        if (stopRequested || runtime.IsQuitRequested()) {
+            break;
+        }
+        if (options.screenshot && frame == *options.frames) {
+            frames.RequestCapture();
+        }
+        runtime.Step(virtualClock ? VirtualFrameSeconds : pacer.BeginFrame());
+        if (!virtualClock) {
+            pacer.EndFrame(frames.LastFrameDrawn() && renderer.PresentsWithVsync());
+        }
+    }
+    runtime.Shutdown();
+    if (options.screenshot) {
+        const std::optional<Engine::RgbaImage> image = frames.TakeCapture();
+        if (!image) {
+            std::fprintf(stderr, "zemlo: the game stopped before frame %ld; no screenshot was written\n", *options.frames);
+            return 1;
+        }
+        Engine::PngFile::Write(*options.screenshot, *image);
+    }
+    return 0;
+}
+
+int RunOffscreen(const Options& options) {
+    const std::unique_ptr<Engine::SdlRenderer> renderer = Engine::SdlRenderer::Offscreen(options.size);
+    return RunRendered(options, *renderer, nullptr);
+}
+
+// The game's icon from the built-in resources; without it the window keeps the desktop's default.
+void SetIcon(Engine::Window& window) {
+    const std::optional<std::filesystem::path> icon = Engine::Resources::Path("Icons/Zemlo.png");
+    if (!icon) {
+        Engine::Log::Warning("The window has no icon: Icons/Zemlo.png is missing from the built-in resources");
+        return;
+    }
+    try {
+        window.SetIcon(Engine::PngFile::Read(*icon));
+    } catch (const Engine::Exception& e) {
+        Engine::Log::Warning(std::string("The window has no icon: ") + e.what());
+    }
+}
+
+int RunWindowed(const Options& options) {
+    std::unique_ptr<Engine::Window> window;
+    std::unique_ptr<Engine::SdlRenderer> renderer;
+    try {
+        window = Engine::Window::Open("Zemlo", options.size);
+        renderer = Engine::SdlRenderer::ForWindow(*window);
+    } catch (const Engine::Exception& e) {
+        std::fprintf(stderr,
+                     "zemlo: can't open the game's window. %s\n"
+                     "Run it on a desktop, or use --offscreen or --headless where there is no display.\n",
+                     e.what());
+        return 2;
+    }
+    SetIcon(*window);
+    return RunRendered(options, *renderer, window.get());
 }
 
 } // namespace
@@ -139,12 +287,11 @@ int main(int argc, char** argv) {
         std::printf("Zemlo %s\n", version.empty() ? "(version unknown: no BuildVersion.txt in the content root)" : version.c_str());
         return 0;
     }
-    if (!options->headless) {
-        std::fputs("zemlo: the window backend is not built yet; run with --headless\n", stderr);
-        return 2;
-    }
     try {
-        return RunHeadless(*options);
+        if (options->headless) {
+            return RunHeadless(*options);
+        }
+        return options->offscreen ? RunOffscreen(*options) : RunWindowed(*options);
     } catch (...) {
         Engine::Log::Exception("the game", std::current_exception());
         return 1;

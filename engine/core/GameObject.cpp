@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneStore.h"
 #include "engine/core/Transform.h"
@@ -47,32 +48,47 @@ GameObject::~GameObject() {
     }
 }
 
-GameObject& GameObject::Create(std::string name) {
+namespace {
+int ActiveSceneHandle() {
     const Scene active = Store().Active();
     if (!active.IsLoaded()) {
         throw InvalidOperationError("A game object can't be created because no scene is active");
     }
-    return CreateIn(std::move(name), active.Handle(), nullptr);
+    return active.Handle();
+}
+} // namespace
+
+GameObject& GameObject::Create(std::string name) {
+    return CreateIn(std::move(name), ActiveSceneHandle(), nullptr, std::make_unique<Transform>());
 }
 
 GameObject& GameObject::Create(std::string name, Scene scene) {
     if (!scene.IsLoaded() && !(Store().Find(scene.Handle()) && Store().Get(scene.Handle()).isPersistent)) {
         throw ArgumentError("A game object can't be created in a scene that is not loaded");
     }
-    return CreateIn(std::move(name), scene.Handle(), nullptr);
+    return CreateIn(std::move(name), scene.Handle(), nullptr, std::make_unique<Transform>());
 }
 
 GameObject& GameObject::Create(std::string name, Transform& parent) {
     GameObject& p = parent.GetGameObject();
-    return CreateIn(std::move(name), p.sceneHandle, &p);
+    return CreateIn(std::move(name), p.sceneHandle, &p, std::make_unique<Transform>());
 }
 
-GameObject& GameObject::CreateIn(std::string name, int sceneHandle, GameObject* parent) {
+GameObject& GameObject::CreateUI(std::string name) {
+    return CreateIn(std::move(name), ActiveSceneHandle(), nullptr, std::make_unique<RectTransform>());
+}
+
+GameObject& GameObject::CreateUI(std::string name, Transform& parent) {
+    GameObject& p = parent.GetGameObject();
+    return CreateIn(std::move(name), p.sceneHandle, &p, std::make_unique<RectTransform>());
+}
+
+GameObject& GameObject::CreateIn(std::string name, int sceneHandle, GameObject* parent,
+                                 std::unique_ptr<Transform> transform) {
     auto object = std::make_unique<GameObject>(Key{}, std::move(name));
     GameObject& ref = *object;
     ref.sceneHandle = sceneHandle;
     ref.parent = parent;
-    auto transform = std::make_unique<Transform>();
     transform->gameObject = &ref;
     transform->SetName(ref.Name());
     ref.transform = transform.get();

@@ -26,6 +26,12 @@ public:
     static GameObject& Create(std::string name, Scene scene);
     // Creates an empty active object as the last child of `parent`.
     static GameObject& Create(std::string name, Transform& parent);
+    // Creates an empty active root object in the active scene whose transform is a
+    // RectTransform (the transform UI lays out with); with no active scene, an
+    // invalid-operation error.
+    static GameObject& CreateUI(std::string name);
+    // Creates an empty active object with a RectTransform as the last child of `parent`.
+    static GameObject& CreateUI(std::string name, Transform& parent);
 
     ~GameObject() override;
 
@@ -129,7 +135,8 @@ public:
     GameObject(Key, std::string name);
 
 private:
-    static GameObject& CreateIn(std::string name, int sceneHandle, GameObject* parent);
+    static GameObject& CreateIn(std::string name, int sceneHandle, GameObject* parent,
+                                std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> component);
     void DestroyNow() override;
 

@@ -21,6 +21,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = Parent();
     localPosition = p ? p->InverseTransformPoint(world) : world;
+    LocalPositionChanged();
 }
 
 Quaternion Transform::Rotation() const {

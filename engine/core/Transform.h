@@ -14,7 +14,10 @@ namespace Engine {
 class Transform : public Component {
 public:
     Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vector3 value) { localPosition = value; }
+    void SetLocalPosition(Vector3 value) {
+        localPosition = value;
+        LocalPositionChanged();
+    }
     Quaternion LocalRotation() const { return localRotation; }
     void SetLocalRotation(Quaternion value) { localRotation = value; }
     Vector3 LocalScale() const { return localScale; }
@@ -71,6 +74,10 @@ public:
     void SetAsLastSibling();
 
 private:
+    friend class RectTransform;
+    // Runs after the local position was set through SetLocalPosition or SetPosition.
+    virtual void LocalPositionChanged() {}
+
     Vector3 localPosition{};
     Quaternion localRotation = Quaternion::Identity();
     Vector3 localScale = Vector3::One();

@@ -3,7 +3,15 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/CanvasScaler.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Image.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {
@@ -15,6 +23,14 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Transform, Component>("Engine.Transform");
     registry.Register<Behaviour, Component>("Engine.Behaviour");
     registry.Register<DataAsset, Object>("Engine.DataAsset");
+    registry.Register<RectTransform, Transform>("Engine.RectTransform");
+    registry.Register<Canvas, Behaviour>("Engine.Canvas");
+    registry.Register<CanvasScaler, Behaviour>("Engine.CanvasScaler");
+    registry.Register<CanvasGroup, Behaviour>("Engine.CanvasGroup");
+    registry.Register<Graphic, Behaviour>("Engine.Graphic");
+    registry.Register<Image, Graphic>("Engine.Image");
+    registry.Register<Camera, Behaviour>("Engine.Camera");
+    registry.Register<MeshRenderer, Behaviour>("Engine.MeshRenderer");
 }
 
 } // namespace Engine

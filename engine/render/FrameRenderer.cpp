@@ -1,0 +1,226 @@
+#include "engine/render/FrameRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/render/internal/CanvasBuilder.h"
+#include "engine/render/internal/FrameList.h"
+#include "engine/render/internal/MeshProjection.h"
+#include "engine/render/internal/TextureCache.h"
+
+namespace Engine {
+
+namespace Detail {
+
+// What one walk over the scenes finds; the pointers live no longer than the frame's build.
+struct SceneContents {
+    std::vector<Camera*> cameras;
+    std::vector<MeshRenderer*> meshRenderers;
+    std::vector<Canvas*> rootCanvases;
+    std::vector<std::pair<float, MeshRenderer*>> byDepth;
+
+    void Clear() {
+        cameras.clear();
+        meshRenderers.clear();
+        rootCanvases.clear();
+        byDepth.clear();
+    }
+
+    void Collect(GameObject& object) {
+        if (!object.ActiveSelf()) {
+            return;
+        }
+        for (std::size_t i = 1; i < object.ComponentCount(); ++i) { // the first is the transform
+            Component& component = object.GetComponentAt(i);
+            if (auto* camera = dynamic_cast<Camera*>(&component)) {
+                if (camera->IsActiveAndEnabled()) {
+                    cameras.push_back(camera);
+                }
+            } else if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(&component)) {
+                if (meshRenderer->IsActiveAndEnabled()) {
+                    meshRenderers.push_back(meshRenderer);
+                }
+            } else if (auto* canvas = dynamic_cast<Canvas*>(&component)) {
+                // The canvas draws everything below it; a disabled one hides it.
+                if (canvas->IsEnabled() && dynamic_cast<RectTransform*>(&object.GetTransform())) {
+                    rootCanvases.push_back(canvas);
+                }
+                return;
+            }
+        }
+        const Transform& transform = object.GetTransform();
+        for (int i = 0; i < transform.ChildCount(); ++i) {
+            Collect(transform.GetChild(i).GetGameObject());
+        }
+    }
+};
+
+} // namespace Detail
+
+namespace {
+
+// The camera's rectangle (pixels from the bottom-left) as whole pixels from the top-left, within the screen.
+PixelRect ToPixels(const Rect& rect, Vector2Int screen) {
+    const int left = std::clamp(static_cast<int>(std::lround(rect.x)), 0, screen.x);
+    const int right = std::clamp(static_cast<int>(std::lround(rect.x + rect.width)), 0, screen.x);
+    const int bottom = std::clamp(static_cast<int>(std::lround(rect.y)), 0, screen.y);
+    const int top = std::clamp(static_cast<int>(std::lround(rect.y + rect.height)), 0, screen.y);
+    return {left, screen.y - top, right - left, top - bottom};
+}
+
+void Fill(Detail::FrameList& frame, const PixelRect& rect, Color32 color) {
+    const std::uint32_t base = frame.VertexBase();
+    const auto x0 = static_cast<float>(rect.x);
+    const auto y0 = static_cast<float>(rect.y);
+    const auto x1 = static_cast<float>(rect.x + rect.width);
+    const auto y1 = static_cast<float>(rect.y + rect.height);
+    frame.PushVertex({x0, y0, color});
+    frame.PushVertex({x1, y0, color});
+    frame.PushVertex({x1, y1, color});
+    frame.PushVertex({x0, y1, color});
+    for (std::uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) {
+        frame.PushIndex(base + i);
+    }
+}
+
+bool InsideQuad(const std::array<Vector2, 4>& corners, Vector2 p) {
+    bool anyPositive = false;
+    bool anyNegative = false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vector2 a = corners[i];
+        const Vector2 b = corners[(i + 1) % 4];
+        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        anyPositive = anyPositive || cross > 0;
+        anyNegative = anyNegative || cross < 0;
+    }
+    return !(anyPositive && anyNegative);
+}
+
+} // namespace
+
+FrameRenderer::FrameRenderer(Renderer& renderer, Window* window)
+    : renderer(renderer), window(window), textures(std::make_unique<Detail::TextureCache>(renderer)),
+      canvasBuilder(std::make_unique<Detail::CanvasBuilder>()), projection(std::make_unique<Detail::MeshProjection>()),
+      current(std::make_unique<Detail::FrameList>()), drawn(std::make_unique<Detail::FrameList>()),
+      scene(std::make_unique<Detail::SceneContents>()) {
+    if (window) {
+        PlayerLoop::Add(PlayerLoopPhase::Input, this, [this] { this->window->PumpEvents(); });
+    }
+    PlayerLoop::Add(PlayerLoopPhase::Render, this, [this] { Render(); });
+}
+
+FrameRenderer::~FrameRenderer() { PlayerLoop::Remove(this); }
+
+void FrameRenderer::RequestCapture() { captureRequested = true; }
+
+std::optional<RgbaImage> FrameRenderer::TakeCapture() { return std::exchange(capture, std::nullopt); }
+
+void FrameRenderer::Render() {
+    if (window) {
+        if (window->TakeRepaintRequest()) {
+            redrawRequested = true;
+        }
+        if (window->IsMinimized()) {
+            lastFrameDrawn = false;
+            ++framesSkipped;
+            return;
+        }
+    }
+    screenSize = renderer.OutputSize();
+    Build(screenSize);
+    textures->Purge();
+    if (!redrawRequested && !captureRequested && current->SameAs(*drawn)) {
+        lastFrameDrawn = false;
+        ++framesSkipped;
+        return;
+    }
+    renderer.BeginFrame(current->Clear());
+    current->DrawTo(renderer);
+    if (captureRequested) {
+        captureRequested = false;
+        capture = renderer.ReadPixels();
+    }
+    renderer.EndFrame();
+    std::swap(current, drawn);
+    redrawRequested = false;
+    lastFrameDrawn = true;
+    ++framesDrawn;
+}
+
+void FrameRenderer::Build(Vector2Int screen) {
+    current->Reset(screen, clearColor.ToColor32());
+    raycastTargets.clear();
+    scene->Clear();
+    for (int i = 0; i < SceneManager::SceneCount(); ++i) {
+        for (GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) {
+            scene->Collect(*root);
+        }
+    }
+    for (GameObject* root : SceneManager::PersistentScene().GetRootGameObjects()) {
+        scene->Collect(*root);
+    }
+
+    std::stable_sort(scene->cameras.begin(), scene->cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    for (const Camera* camera : scene->cameras) {
+        const Detail::CameraView view = Detail::CameraView::Of(*camera, screen);
+        const PixelRect clip = ToPixels(view.pixelRect, screen);
+        if (clip.width <= 0 || clip.height <= 0) {
+            continue;
+        }
+        if (camera->ClearFlags() == CameraClearFlags::SolidColor) {
+            Color background = camera->BackgroundColor();
+            background.a = 1.0f;
+            current->Use({}, clip);
+            Fill(*current, clip, background.ToColor32());
+        }
+        // Meshes back to front by the depth of their bounds' centre; those wholly behind the
+        // near plane or past the far plane are left out.
+        scene->byDepth.clear();
+        for (MeshRenderer* meshRenderer : scene->meshRenderers) {
+            const Mesh* mesh = meshRenderer->GetMesh().get();
+            if (!mesh || mesh->Triangles().empty()) {
+                continue;
+            }
+            const Bounds bounds = meshRenderer->WorldBounds();
+            const float depth = view.worldToCamera.MultiplyPoint3x4(bounds.center).z;
+            const float radius = bounds.extents.Magnitude();
+            if (depth + radius < view.nearPlane || depth - radius > view.farPlane) {
+                continue;
+            }
+            scene->byDepth.emplace_back(depth, meshRenderer);
+        }
+        std::stable_sort(scene->byDepth.begin(), scene->byDepth.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [depth, meshRenderer] : scene->byDepth) {
+            current->Use(textures->Resolve(meshRenderer->GetTexture().get()), clip);
+            projection->Project(*meshRenderer->GetMesh(), meshRenderer->GetTransform().LocalToWorldMatrix(),
+                                meshRenderer->GetColor(), view, *current);
+        }
+    }
+
+    canvasBuilder->Build(scene->rootCanvases, screen, *textures, *current, raycastTargets);
+    scene->Clear();
+}
+
+std::vector<Ref<Graphic>> FrameRenderer::Raycast(Vector2 screenPoint) const {
+    std::vector<Ref<Graphic>> hits;
+    for (auto it = raycastTargets.rbegin(); it != raycastTargets.rend(); ++it) {
+        if (it->graphic && InsideQuad(it->corners, screenPoint)) {
+            hits.push_back(it->graphic);
+        }
+    }
+    return hits;
+}
+
+} // namespace Engine

@@ -1,0 +1,94 @@
+#pragma once
+// FrameRenderer: draws the current runtime's scenes through a Renderer at the Render phase of
+// every frame: the cameras first (by depth), then the screen-space canvases (by sorting order).
+// With a window it also pumps the window's events at the Input phase.
+//
+// Each frame is built on the CPU into a list of batches and compared with the last frame drawn;
+// when nothing visible changed (transforms, graphics, canvas groups, cameras, textures, the
+// screen size) the frame is neither drawn nor presented, so a still screen costs next to
+// nothing while the loop keeps ticking. Only objects in loaded scenes (and the persistent one),
+// active in the hierarchy, are drawn.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector2Int.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/RgbaImage.h"
+
+namespace Engine {
+
+class Renderer;
+class Window;
+
+namespace Detail {
+class CanvasBuilder;
+class FrameList;
+class MeshProjection;
+class TextureCache;
+struct RaycastTarget;
+struct SceneContents;
+} // namespace Detail
+
+class FrameRenderer {
+public:
+    // Hooks into the current runtime's frame loop; `renderer` (and `window`) must outlive it.
+    explicit FrameRenderer(Renderer& renderer, Window* window = nullptr);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // The Render phase's work: builds the frame and draws and presents it unless it is the same
+    // as the last one drawn (or the window is minimised).
+    void Render();
+
+    // The colour the screen is cleared to before the cameras draw (black by default).
+    Color ClearColor() const { return clearColor; }
+    void SetClearColor(Color value) { clearColor = value; }
+    // Draws the next frame even if nothing changed.
+    void RequestRedraw() { redrawRequested = true; }
+    // Draws the next frame and keeps its pixels for TakeCapture (a renderer that keeps none, the
+    // null renderer, raises its error from that frame's Render).
+    void RequestCapture();
+    // The pixels of the frame captured since the last call, if any.
+    std::optional<RgbaImage> TakeCapture();
+
+    // Whether the last Render drew and presented a frame.
+    bool LastFrameDrawn() const { return lastFrameDrawn; }
+    int FramesDrawn() const { return framesDrawn; }
+    int FramesSkipped() const { return framesSkipped; }
+    // The screen size of the last frame built, in pixels.
+    Vector2Int ScreenSize() const { return screenSize; }
+
+    // The graphics under `screenPoint` (pixels from the screen's bottom-left corner) that are
+    // raycast targets and not under a canvas group that lets raycasts through, top-most first,
+    // as laid out in the last frame built.
+    std::vector<Ref<Graphic>> Raycast(Vector2 screenPoint) const;
+
+private:
+    void Build(Vector2Int screen);
+
+    Renderer& renderer;
+    Window* window;
+    std::unique_ptr<Detail::TextureCache> textures;
+    std::unique_ptr<Detail::CanvasBuilder> canvasBuilder;
+    std::unique_ptr<Detail::MeshProjection> projection;
+    std::unique_ptr<Detail::FrameList> current;
+    std::unique_ptr<Detail::FrameList> drawn;
+    std::unique_ptr<Detail::SceneContents> scene;
+    std::vector<Detail::RaycastTarget> raycastTargets;
+    Vector2Int screenSize;
+    Color clearColor = Color::Black();
+    bool redrawRequested = true;
+    bool captureRequested = false;
+    std::optional<RgbaImage> capture;
+    bool lastFrameDrawn = false;
+    int framesDrawn = 0;
+    int framesSkipped = 0;
+};
+
+} // namespace Engine

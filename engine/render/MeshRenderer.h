@@ -1,0 +1,35 @@
+#pragma once
+// MeshRenderer: draws a mesh at its object's transform for every camera, textured or in its
+// vertex colours, tinted by its colour.
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture2D.h"
+
+namespace Engine {
+
+class MeshRenderer : public Behaviour {
+public:
+    const std::shared_ptr<const Mesh>& GetMesh() const { return mesh; }
+    void SetMesh(std::shared_ptr<const Mesh> value) { mesh = std::move(value); }
+    // Null: the mesh's vertex colours alone.
+    const std::shared_ptr<const Texture2D>& GetTexture() const { return texture; }
+    void SetTexture(std::shared_ptr<const Texture2D> value) { texture = std::move(value); }
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+
+    // The world-space box around the mesh's bounds as the transform places them (empty at the
+    // object's position without a mesh).
+    Bounds WorldBounds() const;
+
+private:
+    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<const Texture2D> texture;
+    Color color = Color::White();
+};
+
+} // namespace Engine

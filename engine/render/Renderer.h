@@ -1,0 +1,50 @@
+#pragma once
+// Renderer: what the engine draws through. A frame is BeginFrame, any number of Draw calls, then
+// EndFrame, which shows it. Textures live on the renderer (uploaded from CPU pixels) until they are
+// destroyed or the renderer goes. 3-D meshes reach a renderer as 2-D batches: cameras transform,
+// cull and sort their triangles on the CPU (see MeshProjection). Main thread only.
+//
+// Backends: SdlRenderer (a window, or an offscreen software target) and NullRenderer (draws
+// nothing, records what it was given).
+
+#include <cstdint>
+#include <span>
+
+#include "engine/core/Color32.h"
+#include "engine/core/Vector2Int.h"
+#include "engine/render/DrawBatch.h"
+#include "engine/render/RgbaImage.h"
+#include "engine/render/TextureFormat.h"
+
+namespace Engine {
+
+class Renderer {
+public:
+    Renderer() = default;
+    virtual ~Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The drawing surface's size in pixels (a window's drawable size, not its size in points).
+    virtual Vector2Int OutputSize() const = 0;
+    // Whether EndFrame waits for the display's vertical blank (so the loop needs no other pacing).
+    virtual bool PresentsWithVsync() const = 0;
+
+    // A texture of width x height pixels of `format`, rows from the top; `pixels` holds exactly
+    // width * height * BytesPerPixel(format) bytes. Returns its id, never 0. A failure of the
+    // backend raises Engine::Exception.
+    virtual TextureId CreateTexture(int width, int height, TextureFormat format, std::span<const std::uint8_t> pixels) = 0;
+    // Replaces every pixel of a texture (same size and format as created).
+    virtual void UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+
+    // Starts a frame with the whole surface filled with `clear`.
+    virtual void BeginFrame(Color32 clear) = 0;
+    virtual void Draw(const DrawBatch& batch) = 0;
+    // The frame's pixels as drawn so far; call it between the last Draw and EndFrame.
+    virtual RgbaImage ReadPixels() const = 0;
+    // Ends the frame and shows it.
+    virtual void EndFrame() = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,175 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+
+#include "engine/core/Exceptions.h"
+#include "engine/render/Window.h"
+#include "engine/render/internal/SdlLibrary.h"
+
+namespace Engine {
+
+// Vertices go to SDL_RenderGeometryRaw as they are, with strides: the colour must read as an SDL_Color.
+static_assert(sizeof(Color32) == sizeof(SDL_Color) && offsetof(SDL_Color, r) == offsetof(Color32, r) &&
+              offsetof(SDL_Color, a) == offsetof(Color32, a));
+
+namespace {
+std::size_t ByteCount(int width, int height, TextureFormat format) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * static_cast<std::size_t>(BytesPerPixel(format));
+}
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(Window& window) {
+    auto sdl = std::make_unique<Detail::SdlLibrary>(0, "The renderer can't start");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        renderer = SDL_CreateRenderer(window.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        throw Exception("The window's renderer can't be created: " + Detail::SdlError());
+    }
+    return std::make_unique<SdlRenderer>(Key{}, std::move(sdl), renderer, nullptr);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(Vector2Int size) {
+    auto sdl = std::make_unique<Detail::SdlLibrary>(0, "The offscreen renderer can't start");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        throw Exception("The offscreen target of " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                        " pixels can't be made: " + Detail::SdlError());
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        throw Exception("The offscreen renderer can't be created: " + Detail::SdlError());
+    }
+    return std::make_unique<SdlRenderer>(Key{}, std::move(sdl), renderer, surface);
+}
+
+SdlRenderer::SdlRenderer(Key, std::unique_ptr<Detail::SdlLibrary> sdl, SDL_Renderer* renderer, SDL_Surface* surface)
+    : sdl(std::move(sdl)), renderer(renderer), surface(surface) {
+    SDL_RendererInfo info;
+    vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (const auto& [id, entry] : textures) {
+        SDL_DestroyTexture(entry.texture);
+    }
+    SDL_DestroyRenderer(renderer);
+    if (surface) {
+        SDL_FreeSurface(surface);
+    }
+}
+
+std::string SdlRenderer::BackendName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "unknown";
+}
+
+Vector2Int SdlRenderer::OutputSize() const {
+    Vector2Int size;
+    SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+    return size;
+}
+
+std::span<const std::uint8_t> SdlRenderer::Upload(TextureFormat format, std::span<const std::uint8_t> pixels) {
+    if (format == TextureFormat::Rgba8) {
+        return pixels;
+    }
+    widened.resize(pixels.size() * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        widened[i * 4] = 255;
+        widened[i * 4 + 1] = 255;
+        widened[i * 4 + 2] = 255;
+        widened[i * 4 + 3] = pixels[i];
+    }
+    return widened;
+}
+
+TextureId SdlRenderer::CreateTexture(int width, int height, TextureFormat format, std::span<const std::uint8_t> pixels) {
+    if (width <= 0 || height <= 0 || pixels.size() != ByteCount(width, height, format)) {
+        throw ArgumentError("A texture of " + std::to_string(width) + "x" + std::to_string(height) + " needs " +
+                            std::to_string(ByteCount(width, height, format)) + " bytes of pixels");
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        throw Exception("A texture of " + std::to_string(width) + "x" + std::to_string(height) +
+                        " can't be created: " + Detail::SdlError());
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture, nullptr, Upload(format, pixels).data(), width * 4);
+    const TextureId id = nextTexture++;
+    textures.emplace(id, TextureEntry{texture, width, height, format});
+    return id;
+}
+
+void SdlRenderer::UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) {
+    const auto it = textures.find(texture);
+    if (it == textures.end()) {
+        throw ArgumentError("Texture " + std::to_string(texture) + " does not exist");
+    }
+    const TextureEntry& entry = it->second;
+    if (pixels.size() != ByteCount(entry.width, entry.height, entry.format)) {
+        throw ArgumentError("A texture update needs " + std::to_string(ByteCount(entry.width, entry.height, entry.format)) +
+                            " bytes of pixels, not " + std::to_string(pixels.size()));
+    }
+    SDL_UpdateTexture(entry.texture, nullptr, Upload(entry.format, pixels).data(), entry.width * 4);
+}
+
+void SdlRenderer::DestroyTexture(TextureId texture) {
+    if (const auto it = textures.find(texture); it != textures.end()) {
+        SDL_DestroyTexture(it->second.texture);
+        textures.erase(it);
+    }
+}
+
+void SdlRenderer::BeginFrame(Color32 clear) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+}
+
+void SdlRenderer::Draw(const DrawBatch& batch) {
+    if (batch.vertices.empty() || batch.indices.empty()) {
+        return;
+    }
+    SDL_Texture* texture = nullptr;
+    if (batch.texture != 0) {
+        const auto it = textures.find(batch.texture);
+        if (it == textures.end()) {
+            throw ArgumentError("Texture " + std::to_string(batch.texture) + " does not exist");
+        }
+        texture = it->second.texture;
+    }
+    if (batch.clip) {
+        const SDL_Rect clip{batch.clip->x, batch.clip->y, batch.clip->width, batch.clip->height};
+        SDL_RenderSetClipRect(renderer, &clip);
+    } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    const Vertex2D& first = batch.vertices.front();
+    constexpr int stride = sizeof(Vertex2D);
+    SDL_RenderGeometryRaw(renderer, texture, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.color), stride,
+                          &first.u, stride, static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                          static_cast<int>(batch.indices.size()), sizeof(std::uint32_t));
+}
+
+RgbaImage SdlRenderer::ReadPixels() const {
+    RgbaImage image;
+    const Vector2Int size = OutputSize();
+    image.width = size.x;
+    image.height = size.y;
+    image.pixels.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), size.x * 4) != 0) {
+        throw Exception("The frame's pixels can't be read: " + Detail::SdlError());
+    }
+    return image;
+}
+
+void SdlRenderer::EndFrame() { SDL_RenderPresent(renderer); }
+
+} // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+// SdlRenderer: a Renderer on SDL's 2-D renderer (SDL_RenderGeometry). It draws into a window,
+// accelerated with vsync when the system offers it and in software otherwise, or into memory
+// with SDL's software renderer (offscreen: screenshots and golden images, no display needed).
+// Triangles are blended with straight alpha; alpha textures are drawn as white of that alpha.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace Engine {
+
+namespace Detail {
+class SdlLibrary;
+}
+
+class Window;
+
+class SdlRenderer final : public Renderer {
+    struct Key {};
+
+public:
+    // A renderer drawing into `window`, which must outlive it. A failure raises Engine::Exception
+    // with SDL's reason.
+    static std::unique_ptr<SdlRenderer> ForWindow(Window& window);
+    // A software renderer drawing into memory of `size` pixels; a failure raises Engine::Exception.
+    static std::unique_ptr<SdlRenderer> Offscreen(Vector2Int size);
+
+    SdlRenderer(Key, std::unique_ptr<Detail::SdlLibrary> sdl, SDL_Renderer* renderer, SDL_Surface* surface);
+    ~SdlRenderer() override;
+
+    // SDL's name for the backend in use ("opengl", "software", ...).
+    std::string BackendName() const;
+
+    Vector2Int OutputSize() const override;
+    bool PresentsWithVsync() const override { return vsync; }
+    TextureId CreateTexture(int width, int height, TextureFormat format, std::span<const std::uint8_t> pixels) override;
+    void UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) override;
+    void DestroyTexture(TextureId texture) override;
+    void BeginFrame(Color32 clear) override;
+    void Draw(const DrawBatch& batch) override;
+    RgbaImage ReadPixels() const override;
+    void EndFrame() override;
+
+private:
+    struct TextureEntry {
+        SDL_Texture* texture;
+        int width;
+        int height;
+        TextureFormat format;
+    };
+
+    // The pixels as SDL takes them: alpha textures widened to white RGBA.
+    std::span<const std::uint8_t> Upload(TextureFormat format, std::span<const std::uint8_t> pixels);
+
+    std::unique_ptr<Detail::SdlLibrary> sdl;
+    SDL_Renderer* renderer;
+    SDL_Surface* surface; // the offscreen target, owned; null for a window
+    bool vsync = false;
+    std::unordered_map<TextureId, TextureEntry> textures;
+    TextureId nextTexture = 1;
+    std::vector<std::uint8_t> widened;
+};
+
+} // namespace Engine

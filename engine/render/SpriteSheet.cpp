@@ -1,0 +1,147 @@
+#include "engine/render/SpriteSheet.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Exceptions.h"
+
+namespace Engine {
+
+namespace {
+
+using nlohmann::json;
+
+// Raised while parsing; Load adds the file's name.
+struct Fault {
+    std::string what;
+};
+
+std::vector<float> Numbers(const json& entry, const char* field, std::size_t count, const std::string& where) {
+    const json& value = entry.at(field);
+    if (!value.is_array() || value.size() != count) {
+        throw Fault{where + ": \"" + field + "\" must be an array of " + std::to_string(count) + " numbers"};
+    }
+    std::vector<float> numbers;
+    for (const json& n : value) {
+        if (!n.is_number()) {
+            throw Fault{where + ": \"" + field + "\" must be an array of " + std::to_string(count) + " numbers"};
+        }
+        numbers.push_back(n.get<float>());
+    }
+    return numbers;
+}
+
+std::shared_ptr<const Sprite> ParseSprite(const json& entry, int index, const std::shared_ptr<Texture2D>& texture,
+                                          std::set<std::string>& names) {
+    const std::string where = "sprite " + std::to_string(index);
+    if (!entry.is_object()) {
+        throw Fault{where + " must be an object"};
+    }
+    std::string name;
+    if (entry.contains("name")) {
+        if (!entry["name"].is_string()) {
+            throw Fault{where + ": \"name\" must be a string"};
+        }
+        name = entry["name"].get<std::string>();
+        if (!names.insert(name).second) {
+            throw Fault{where + ": the name \"" + name + "\" is used twice"};
+        }
+    }
+    if (!entry.contains("rect")) {
+        throw Fault{where + " has no \"rect\""};
+    }
+    const std::vector<float> r = Numbers(entry, "rect", 4, where);
+    const PixelRect rect{static_cast<int>(r[0]), static_cast<int>(r[1]), static_cast<int>(r[2]), static_cast<int>(r[3])};
+    if (rect.width < 1 || rect.height < 1 || rect.x < 0 || rect.y < 0 || rect.x + rect.width > texture->Width() ||
+        rect.y + rect.height > texture->Height()) {
+        throw Fault{where + ": the rect [" + std::to_string(rect.x) + ", " + std::to_string(rect.y) + ", " +
+                    std::to_string(rect.width) + ", " + std::to_string(rect.height) + "] is not inside the " +
+                    std::to_string(texture->Width()) + "x" + std::to_string(texture->Height()) + " texture"};
+    }
+    Vector2 pivot{0.5f, 0.5f};
+    if (entry.contains("pivot")) {
+        const std::vector<float> p = Numbers(entry, "pivot", 2, where);
+        pivot = {p[0], p[1]};
+    }
+    SpriteBorder border;
+    if (entry.contains("border")) {
+        const std::vector<float> b = Numbers(entry, "border", 4, where);
+        border = {b[0], b[1], b[2], b[3]};
+    }
+    try {
+        return std::make_shared<const Sprite>(texture, rect, pivot, border, name);
+    } catch (const ArgumentError& e) {
+        throw Fault{where + ": " + e.what()};
+    }
+}
+
+} // namespace
+
+SpriteSheet::SpriteSheet(std::shared_ptr<Texture2D> texture, std::vector<std::shared_ptr<const Sprite>> sprites)
+    : texture(std::move(texture)), sprites(std::move(sprites)) {}
+
+std::shared_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& jsonPath) {
+    const std::string file = jsonPath.string();
+    std::ifstream in(jsonPath, std::ios::binary);
+    if (!in) {
+        throw Exception("Can't read the sprite sheet '" + file + "': there is no such file");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        const json document = json::parse(text.str());
+        if (!document.is_object()) {
+            throw Fault{"the sheet must be a JSON object"};
+        }
+        std::filesystem::path texturePath = jsonPath;
+        texturePath.replace_extension(".png");
+        if (document.contains("texture")) {
+            if (!document["texture"].is_string()) {
+                throw Fault{"\"texture\" must be a string"};
+            }
+            texturePath = jsonPath.parent_path() / document["texture"].get<std::string>();
+        }
+        if (!document.contains("sprites") || !document["sprites"].is_array()) {
+            throw Fault{"the sheet needs a \"sprites\" array"};
+        }
+        std::shared_ptr<Texture2D> texture;
+        try {
+            texture = Texture2D::Load(texturePath);
+        } catch (const Exception& e) {
+            throw Fault{std::string("its texture can't be read: ") + e.what()};
+        }
+        std::vector<std::shared_ptr<const Sprite>> sprites;
+        std::set<std::string> names;
+        for (const json& entry : document["sprites"]) {
+            sprites.push_back(ParseSprite(entry, static_cast<int>(sprites.size()), texture, names));
+        }
+        return std::make_shared<SpriteSheet>(std::move(texture), std::move(sprites));
+    } catch (const json::exception& e) {
+        throw Exception("The sprite sheet '" + file + "' is not valid JSON: " + e.what());
+    } catch (const Fault& fault) {
+        throw Exception("The sprite sheet '" + file + "' is malformed: " + fault.what);
+    }
+}
+
+const std::shared_ptr<const Sprite>& SpriteSheet::Get(int index) const {
+    if (index < 0 || index >= Count()) {
+        throw ArgumentError("The sprite sheet has no sprite " + std::to_string(index) + " (it has " +
+                            std::to_string(Count()) + ")");
+    }
+    return sprites[static_cast<std::size_t>(index)];
+}
+
+std::shared_ptr<const Sprite> SpriteSheet::Find(std::string_view name) const {
+    for (const auto& sprite : sprites) {
+        if (sprite->Name() == name) {
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Engine

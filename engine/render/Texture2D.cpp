@@ -1,0 +1,54 @@
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Exceptions.h"
+#include "engine/render/PngFile.h"
+
+namespace Engine {
+
+namespace {
+std::uint64_t NextTextureId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+std::size_t ByteCount(int width, int height, TextureFormat format) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * static_cast<std::size_t>(BytesPerPixel(format));
+}
+} // namespace
+
+Texture2D::Texture2D(Key, int width, int height, TextureFormat format, std::vector<std::uint8_t> pixels)
+    : width(width), height(height), format(format), pixels(std::move(pixels)), id(NextTextureId()) {
+    if (width < 1 || height < 1) {
+        throw ArgumentError("A texture can't be " + std::to_string(width) + "x" + std::to_string(height) + " pixels");
+    }
+    if (this->pixels.size() != ByteCount(width, height, format)) {
+        throw ArgumentError("A texture of " + std::to_string(width) + "x" + std::to_string(height) + " needs " +
+                            std::to_string(ByteCount(width, height, format)) + " bytes of pixels, not " +
+                            std::to_string(this->pixels.size()));
+    }
+}
+
+std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format) {
+    const std::size_t bytes = width > 0 && height > 0 ? ByteCount(width, height, format) : 0;
+    return std::make_shared<Texture2D>(Key{}, width, height, format, std::vector<std::uint8_t>(bytes));
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromImage(RgbaImage image) {
+    return std::make_shared<Texture2D>(Key{}, image.width, image.height, TextureFormat::Rgba8, std::move(image.pixels));
+}
+
+std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& path) { return FromImage(PngFile::Read(path)); }
+
+void Texture2D::SetPixels(std::span<const std::uint8_t> values) {
+    if (values.size() != pixels.size()) {
+        throw ArgumentError("A texture of " + std::to_string(width) + "x" + std::to_string(height) + " needs " +
+                            std::to_string(pixels.size()) + " bytes of pixels, not " + std::to_string(values.size()));
+    }
+    std::copy(values.begin(), values.end(), pixels.begin());
+    ++version;
+}
+
+} // namespace Engine

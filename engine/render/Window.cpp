@@ -1,0 +1,96 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/Exceptions.h"
+#include "engine/render/internal/SdlLibrary.h"
+
+namespace Engine {
+
+namespace {
+// Without a display SDL falls back to drivers that show nothing; those count only when asked for.
+bool ShowsNothing(const char* driver) {
+    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+} // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title, Vector2Int size) {
+    auto sdl = std::make_unique<Detail::SdlLibrary>(SDL_INIT_VIDEO, "No display is available to open a window on");
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver) && !(requested && *requested)) {
+        throw Exception(std::string("No display is available to open a window on (SDL found only its '") + driver +
+                        "' video driver)");
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (!window) {
+        throw Exception("The window can't be opened: " + Detail::SdlError());
+    }
+    return std::make_unique<Window>(Key{}, window, std::move(sdl));
+}
+
+Window::Window(Key, SDL_Window* window, std::unique_ptr<Detail::SdlLibrary> sdl) : sdl(std::move(sdl)), window(window) {}
+
+Window::~Window() { SDL_DestroyWindow(window); }
+
+void Window::SetIcon(const RgbaImage& icon) {
+    // SDL copies the icon's pixels; the surface only borrows them for the call.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    repaintRequested = true;
+}
+
+bool Window::IsFullScreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+Vector2Int Window::Size() const {
+    Vector2Int size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return size;
+}
+
+Vector2Int Window::DrawableSize() const {
+    Vector2Int size;
+    SDL_GetWindowSizeInPixels(window, &size.x, &size.y);
+    return size;
+}
+
+bool Window::IsMinimized() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void Window::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            Application::Quit();
+        } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window)) {
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                Application::Quit();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+                repaintRequested = true;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+bool Window::TakeRepaintRequest() { return std::exchange(repaintRequested, false); }
+
+} // namespace Engine

@@ -1,0 +1,205 @@
+#include "engine/render/internal/CanvasBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/CanvasScaler.h"
+
+namespace Engine::Detail {
+
+namespace {
+
+float RootScale(const Canvas& canvas, Vector2Int screen) {
+    const auto* scaler = canvas.GetComponent<CanvasScaler>();
+    const float scale = scaler && scaler->IsEnabled() ? scaler->ScaleFactorFor(screen) : 1.0f;
+    return scale > 0 ? scale : 1.0f;
+}
+
+// parent * TRS(position, rotation, scale) for an affine parent, as UI transforms are: the
+// bottom row stays (0, 0, 0, 1), and unrotated transforms (most of them) skip the quaternion.
+Matrix4x4 Compose(const Matrix4x4& parent, Vector3 position, Quaternion rotation, Vector3 scale) {
+    Matrix4x4 local = Matrix4x4::Scale(scale);
+    if (rotation == Quaternion::Identity()) {
+        local(0, 3) = position.x;
+        local(1, 3) = position.y;
+        local(2, 3) = position.z;
+    } else {
+        local = Matrix4x4::TRS(position, rotation, scale);
+    }
+    Matrix4x4 result;
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            result(row, column) = parent(row, 0) * local(0, column) + parent(row, 1) * local(1, column) +
+                                  parent(row, 2) * local(2, column) + (column == 3 ? parent(row, 3) : 0.0f);
+        }
+    }
+    return result;
+}
+
+Vector2 Apply(const Matrix4x4& m, Vector2 p) {
+    return {m(0, 0) * p.x + m(0, 1) * p.y + m(0, 3), m(1, 0) * p.x + m(1, 1) * p.y + m(1, 3)};
+}
+
+} // namespace
+
+void CanvasBuilder::Build(const std::vector<Canvas*>& roots, Vector2Int screen, TextureCache& textures, FrameList& frame,
+                          std::vector<RaycastTarget>& targets) {
+    pending.clear();
+    canvases.clear();
+    draws.clear();
+    lastTexture = nullptr;
+    lastResolved = {};
+
+    for (Canvas* root : roots) {
+        auto& rectTransform = static_cast<RectTransform&>(root->GetTransform());
+        const float scale = RootScale(*root, screen);
+        root->scaleFactor = scale;
+        const Vector2 size{static_cast<float>(screen.x), static_cast<float>(screen.y)};
+        // A root canvas covers the screen: its rect is the screen in canvas units, scaled back to pixels.
+        rectTransform.SetAnchorMin(Vector2::Zero());
+        rectTransform.SetAnchorMax(Vector2::Zero());
+        rectTransform.SetPivot({0.5f, 0.5f});
+        rectTransform.SetSizeDelta(size / scale);
+        rectTransform.SetAnchoredPosition(size * 0.5f);
+        rectTransform.SetLocalScale({scale, scale, 1.0f});
+        const Transform* parent = rectTransform.Parent();
+        Context context{parent ? parent->LocalToWorldMatrix() : Matrix4x4::Identity(), Rect{},
+                        parent ? CanvasGroup::AlphaInHierarchy(parent->GetGameObject()) : 1.0f,
+                        !parent || CanvasGroup::BlocksRaycastsInHierarchy(parent->GetGameObject()), scale};
+        pending.push_back({root, context});
+    }
+    // Canvases that override sorting join the queue as the walk meets them.
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const PendingCanvas entry = pending[i];
+        const std::size_t first = draws.size();
+        Visit(entry.canvas->GetGameObject(), entry.context, *entry.canvas);
+        canvases.push_back({entry.canvas->SortingOrder(), first, draws.size() - first});
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const CanvasRange& a, const CanvasRange& b) { return a.sortingOrder < b.sortingOrder; });
+
+    const auto screenHeight = static_cast<float>(screen.y);
+    for (const CanvasRange& canvas : canvases) {
+        for (std::size_t i = canvas.first; i < canvas.first + canvas.count; ++i) {
+            const GraphicDraw& draw = draws[i];
+            if (draw.raycastable) {
+                const Rect& r = draw.rect;
+                targets.push_back({Ref<Graphic>(draw.graphic),
+                                   {Apply(draw.toScreen, r.Min()), Apply(draw.toScreen, {r.x, r.y + r.height}),
+                                    Apply(draw.toScreen, r.Max()), Apply(draw.toScreen, {r.x + r.width, r.y})}});
+            }
+            Emit(draw, screenHeight, textures, frame);
+        }
+    }
+}
+
+void CanvasBuilder::Visit(GameObject& object, const Context& context, const Canvas& current) {
+    // RectTransform is final: comparing types is exact, and cheaper than a dynamic cast.
+    Transform& transform = object.GetTransform();
+    if (typeid(transform) != typeid(RectTransform)) {
+        return; // not UI: nothing below is laid out in this canvas
+    }
+    auto* rectTransform = static_cast<RectTransform*>(&transform);
+    const Rect rect = rectTransform->UpdateLayout(context.parentRect);
+    const Matrix4x4 toScreen = Compose(context.parentToScreen, rectTransform->LocalPosition(),
+                                       rectTransform->LocalRotation(), rectTransform->LocalScale());
+
+    // The first component is the transform. Graphics are the usual rest, so they are tested
+    // first (failed dynamic casts cost most); their alpha is known once the groups are seen.
+    float alpha = context.alpha;
+    bool blocksRaycasts = context.blocksRaycasts;
+    const std::size_t firstDraw = draws.size();
+    const std::size_t count = object.ComponentCount();
+    for (std::size_t i = 1; i < count; ++i) {
+        Component& component = object.GetComponentAt(i);
+        if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
+            if (graphic->IsActiveAndEnabled()) {
+                draws.push_back({graphic, toScreen, rect, 0, false});
+            }
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(&component)) {
+            if (group->IsEnabled()) {
+                alpha *= group->Alpha();
+                blocksRaycasts = blocksRaycasts && group->BlocksRaycasts();
+            }
+        } else if (auto* canvas = dynamic_cast<Canvas*>(&component); canvas && canvas != &current) {
+            if (!canvas->IsEnabled()) {
+                draws.resize(firstDraw);
+                return;
+            }
+            if (canvas->OverrideSorting()) {
+                draws.resize(firstDraw);
+                pending.push_back({canvas, context});
+                return;
+            }
+            canvas->scaleFactor = context.scale;
+        }
+    }
+    for (std::size_t i = firstDraw; i < draws.size(); ++i) {
+        draws[i].alpha = alpha;
+        draws[i].raycastable = blocksRaycasts && draws[i].graphic->RaycastTarget();
+    }
+
+    const Context inner{toScreen, rect, alpha, blocksRaycasts, context.scale};
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        GameObject& child = transform.GetChild(i).GetGameObject();
+        if (child.ActiveSelf()) {
+            Visit(child, inner, current);
+        }
+    }
+}
+
+void CanvasBuilder::Emit(const GraphicDraw& draw, float screenHeight, TextureCache& textures, FrameList& frame) {
+    if (draw.alpha <= 0) {
+        return;
+    }
+    const GraphicMesh* mesh = nullptr;
+    try {
+        mesh = &draw.graphic->MeshFor(draw.rect);
+    } catch (...) {
+        Log::Exception("the mesh of the graphic on '" + draw.graphic->GetGameObject().Name() + "'", std::current_exception());
+        return;
+    }
+    const auto& vertices = mesh->Vertices();
+    const auto& indices = mesh->Indices();
+    const Matrix4x4& m = draw.toScreen;
+    for (const GraphicMesh::Run& run : mesh->Runs()) {
+        if (run.indexCount == 0) {
+            continue;
+        }
+        // Runs in a row mostly share a texture: resolve it once for them.
+        if (run.texture.get() != lastTexture || (lastTexture && lastTexture->Version() != lastResolved.version)) {
+            lastTexture = run.texture.get();
+            lastResolved = textures.Resolve(lastTexture);
+        }
+        frame.Use(lastResolved, std::nullopt);
+        // Only the vertices the run uses go to the frame.
+        std::uint32_t low = std::numeric_limits<std::uint32_t>::max();
+        std::uint32_t high = 0;
+        for (std::uint32_t k = run.firstIndex; k < run.firstIndex + run.indexCount; ++k) {
+            low = std::min(low, indices[k]);
+            high = std::max(high, indices[k]);
+        }
+        const std::uint32_t base = frame.VertexBase();
+        for (std::uint32_t v = low; v <= high; ++v) {
+            const UIVertex& source = vertices[v];
+            const Vector2 p = Apply(m, source.position);
+            Color32 color = source.color;
+            if (draw.alpha < 1.0f) {
+                color.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(color.a) * draw.alpha));
+            }
+            frame.PushVertex({p.x, screenHeight - p.y, color, source.uv.x, source.uv.y});
+        }
+        for (std::uint32_t k = run.firstIndex; k < run.firstIndex + run.indexCount; ++k) {
+            frame.PushIndex(base + indices[k] - low);
+        }
+    }
+}
+
+} // namespace Engine::Detail

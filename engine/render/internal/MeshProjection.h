@@ -1,0 +1,61 @@
+#pragma once
+// MeshProjection: 3-D meshes turned into screen triangles on the CPU for one camera: each
+// vertex transformed to the camera's space, triangles clipped at the near plane and dropped past
+// the far plane, back faces culled (front faces run clockwise on screen), and what is left
+// sorted back to front by mean depth. Internal to engine/render.
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Vector2Int.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/internal/FrameList.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Engine::Detail {
+
+struct CameraView {
+    Matrix4x4 worldToCamera;
+    Matrix4x4 projection;
+    Rect pixelRect;     // from the screen's bottom-left corner
+    float screenHeight; // to turn +Y up into the renderer's +Y down
+    float nearPlane;
+    float farPlane;
+
+    static CameraView Of(const Camera& camera, Vector2Int screenSize);
+};
+
+class MeshProjection {
+public:
+    // A vertex in camera space.
+    struct ViewVertex {
+        Vector3 position;
+        Color color;
+        Vector2 uv;
+    };
+
+    // Appends the visible triangles of `mesh`, placed by `localToWorld` and tinted by `tint`, to
+    // the frame's current batch.
+    void Project(const Mesh& mesh, const Matrix4x4& localToWorld, Color tint, const CameraView& view, FrameList& frame);
+
+private:
+    struct Triangle {
+        ViewVertex corners[4]; // a fourth corner when near-plane clipping made a quad
+        int cornerCount;
+        float depth;
+    };
+
+    // The triangle's part in front of the near plane (none, a triangle or a quad).
+    void Clip(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, float nearPlane);
+    Vertex2D ToScreen(const ViewVertex& v, const CameraView& view) const;
+
+    std::vector<ViewVertex> transformed;
+    std::vector<Triangle> triangles;
+};
+
+} // namespace Engine::Detail

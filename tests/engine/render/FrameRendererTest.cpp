@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Exceptions.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Window.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace {
+
+using namespace RenderTests;
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Image;
+using Engine::Texture2D;
+using Engine::TextureFormat;
+
+// A scene with a camera drawing a mesh, and a canvas with a textured image under a group.
+class FrameRendererTest : public RenderTest {
+protected:
+    FrameRendererTest() {
+        camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
+        auto mesh = std::make_shared<Engine::Mesh>();
+        mesh->SetVertices({{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}});
+        mesh->SetTriangles({0, 1, 2});
+        GameObject& meshObject = GameObject::Create("Mesh");
+        meshObject.GetTransform().SetPosition({0, 0, 5});
+        meshObject.AddComponent<Engine::MeshRenderer>().SetMesh(mesh);
+        image.SetSprite(Engine::Sprite::Create(texture));
+    }
+
+    Engine::Camera& camera = GameObject::Create("Camera").AddComponent<Engine::Camera>();
+    GameObject& canvas = MakeCanvas("Canvas");
+    Engine::CanvasGroup& group = canvas.AddComponent<Engine::CanvasGroup>();
+    Image& image = MakeImage(canvas, "Image", White);
+    std::shared_ptr<Texture2D> texture = Texture2D::Create(4, 4, TextureFormat::Rgba8);
+};
+
+TEST_F(FrameRendererTest, AStillScreenIsDrawnOnceAndEveryVisibleChangeDrawsAgain) {
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes{
+        {"a graphic's colour", [&] { image.SetColor({1, 0, 0, 1}); }},
+        {"a UI transform", [&] { RectOf(image.GetGameObject()).SetAnchoredPosition({3, 4}); }},
+        {"a UI rect's size", [&] { RectOf(image.GetGameObject()).SetSizeDelta({20, 20}); }},
+        {"a canvas group's alpha", [&] { group.SetAlpha(0.5f); }},
+        {"a texture's pixels", [&] { texture->SetPixels(std::vector<std::uint8_t>(4 * 4 * 4, 200)); }},
+        {"a camera's background", [&] { camera.SetBackgroundColor({0, 1, 0, 1}); }},
+        {"a camera's position", [&] { camera.GetTransform().Translate({0.5f, 0, 0}); }},
+        {"a mesh's transform", [&] { GameObject::Find("Mesh")->GetTransform().Rotate({0, 0, 10}); }},
+        {"the screen size", [&] { renderer.SetOutputSize({640, 480}); }},
+        {"an object hidden", [&] { image.GetGameObject().SetActive(false); }},
+        {"a new image", [&] { MakeImage(canvas, "Another", Blue, {-100, -100}); }},
+        {"the clear colour", [&] { frames.SetClearColor({0.2f, 0, 0, 1}); }},
+        {"a redraw request", [&] { frames.RequestRedraw(); }},
+    };
+    Step();
+    ASSERT_EQ(renderer.FramesPresented(), 1);
+    Step(3);
+    EXPECT_EQ(renderer.FramesPresented(), 1) << "nothing changed";
+    EXPECT_FALSE(frames.LastFrameDrawn());
+    EXPECT_EQ(frames.FramesSkipped(), 3);
+
+    int presented = 1;
+    for (const Change& change : changes) {
+        change.apply();
+        Step();
+        EXPECT_EQ(renderer.FramesPresented(), ++presented) << change.what;
+        EXPECT_TRUE(frames.LastFrameDrawn()) << change.what;
+        Step();
+        EXPECT_EQ(renderer.FramesPresented(), presented) << change.what << ", then nothing";
+    }
+}
+
+TEST_F(FrameRendererTest, ChangesThatShowNothingDoNotDraw) {
+    Step();
+    GameObject& hidden = MakeImage(canvas, "Hidden", Red).GetGameObject();
+    hidden.SetActive(false);
+    Step();
+    RectOf(hidden).SetAnchoredPosition({50, 50});
+    image.SetColor(Color::White());
+    group.SetInteractable(false);
+    Step();
+    EXPECT_EQ(renderer.FramesPresented(), 1);
+}
+
+TEST_F(FrameRendererTest, TexturesUploadOnFirstUseAgainForNewPixelsAndGoWithTheirLastHolder) {
+    EXPECT_EQ(renderer.TextureCount(), 0) << "nothing is uploaded before it is drawn";
+    Step();
+    EXPECT_EQ(renderer.TextureCount(), 1);
+    EXPECT_EQ(renderer.TextureUploads(), 1);
+    Step();
+    EXPECT_EQ(renderer.TextureUploads(), 1);
+    texture->SetPixels(std::vector<std::uint8_t>(4 * 4 * 4, 7));
+    Step();
+    EXPECT_EQ(renderer.TextureUploads(), 2);
+    EXPECT_EQ(renderer.TextureCount(), 1);
+
+    image.SetSprite(nullptr);
+    Step();
+    EXPECT_EQ(renderer.TextureCount(), 1) << "the test still holds the texture";
+    texture.reset();
+    Step();
+    EXPECT_EQ(renderer.TextureCount(), 0);
+}
+
+TEST(Texture2D, TakesOnlyPixelsOfItsSizeAndCountsItsVersions) {
+    auto texture = Texture2D::Create(2, 3, TextureFormat::Alpha8);
+    EXPECT_EQ(texture->Pixels().size(), 6u);
+    const auto version = texture->Version();
+    EXPECT_THROW(texture->SetPixels(std::vector<std::uint8_t>(24)), Engine::ArgumentError);
+    EXPECT_EQ(texture->Version(), version);
+    texture->SetPixels(std::vector<std::uint8_t>(6, 9));
+    EXPECT_GT(texture->Version(), version);
+    EXPECT_NE(Texture2D::Create(2, 3, TextureFormat::Alpha8)->Id(), texture->Id());
+    EXPECT_THROW(Texture2D::Create(0, 3, TextureFormat::Rgba8), Engine::ArgumentError);
+}
+
+// A window on SDL's dummy video driver: no display needed.
+class WindowTest : public EngineTests::EngineTest {
+protected:
+    WindowTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    ~WindowTest() override { unsetenv("SDL_VIDEODRIVER"); }
+};
+
+TEST_F(WindowTest, AWindowDrawsThroughItsRendererAndTogglesFullScreen) {
+    std::unique_ptr<Engine::Window> window = Engine::Window::Open("Zemlo", {320, 200});
+    std::unique_ptr<Engine::SdlRenderer> renderer = Engine::SdlRenderer::ForWindow(*window);
+    EXPECT_EQ(window->Size(), (Engine::Vector2Int{320, 200}));
+    EXPECT_EQ(window->DrawableSize(), renderer->OutputSize());
+    {
+        Engine::FrameRenderer frames(*renderer, window.get());
+        frames.SetClearColor({0, 0, 1, 1});
+        frames.RequestCapture();
+        Step();
+        const std::optional<Engine::RgbaImage> image = frames.TakeCapture();
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->At(160, 100), (Engine::Color32{0, 0, 255, 255}));
+        EXPECT_FALSE(Engine::Application::IsQuitRequested());
+    }
+    EXPECT_FALSE(window->IsFullScreen());
+    window->SetFullScreen(true);
+    EXPECT_TRUE(window->IsFullScreen());
+    window->SetFullScreen(false);
+    EXPECT_FALSE(window->IsFullScreen());
+    EXPECT_TRUE(window->TakeRepaintRequest());
+    EXPECT_FALSE(window->TakeRepaintRequest());
+}
+
+} // namespace

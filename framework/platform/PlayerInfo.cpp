@@ -4,12 +4,12 @@
 
 namespace Korvo {
 
-void PlayerInfo::GetPlatformDisplayName(const std::string& platformAccountId, const DisplayNameCallback& callback) const {
+void PlayerInfo::GetPlatformDisplayName(const Players::PlatformAccountId& platformAccountId, const DisplayNameCallback& callback) const {
     if (callback) {
         callback(std::string(), platformAccountId);
     }
 }
 
-void PlayerInfo::ShowPlatformInfoUI(const std::string& /*platformAccountId*/) { RaiseNotImplemented(); }
+void PlayerInfo::ShowPlatformInfoUI(const Players::PlatformAccountId& /*platformAccountId*/) { RaiseNotImplemented(); }
 
 } // namespace Korvo

@@ -7,7 +7,7 @@ namespace Korvo {
 
 std::vector<std::string> SignIn::GetAllSignedInPlatformAccountIds() const { return {OsUserName()}; }
 
-void SignIn::RequestUserToSignInToPlatformAccount(std::function<void(std::string)> /*onSuccess*/, std::function<void()> /*onFailure*/) {
+void SignIn::RequestUserToSignInToPlatformAccount(std::function<void(Players::PlatformAccountId)> /*onSuccess*/, std::function<void()> /*onFailure*/) {
     RaiseNotImplemented();
 }
 

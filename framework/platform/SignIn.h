@@ -1,7 +1,6 @@
 #pragma once
 // SignIn: the platform accounts that may play. There is no account picker on this platform: the
-// one account is the operating system's user, and guests are allowed. Account identifiers are
-// the account's identifier text.
+// one account is the operating system's user, and guests are allowed.
 
 #include <functional>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/platform/PlatformSystem.h"
+#include "framework/players/PlatformAccountId.h"
 
 namespace Korvo {
 
@@ -16,14 +16,14 @@ class SignIn : public PlatformSystem::Module {
 public:
     int MaxNumOfLocalPlayers() const { return 1; }
     bool AreGuestPlayersAllowed() const { return true; }
-    // A new array holding one identifier: the name of the operating system's user.
+    // A new array holding one identifier text: the name of the operating system's user.
     std::vector<std::string> GetAllSignedInPlatformAccountIds() const;
     // Raises a not-implemented error: the one account is always signed in.
-    void RequestUserToSignInToPlatformAccount(std::function<void(std::string)> onSuccess, std::function<void()> onFailure);
+    void RequestUserToSignInToPlatformAccount(std::function<void(Players::PlatformAccountId)> onSuccess, std::function<void()> onFailure);
 
     // For platforms whose accounts change at run time; nothing fires them here.
-    Engine::Event<std::string> onPlatformAccountSignedOut;
-    Engine::Event<std::string> onPlatformAccountSignedIn;
+    Engine::Event<Players::PlatformAccountId> onPlatformAccountSignedOut;
+    Engine::Event<Players::PlatformAccountId> onPlatformAccountSignedIn;
 };
 
 } // namespace Korvo

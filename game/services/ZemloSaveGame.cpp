@@ -1,0 +1,72 @@
+#include "game/services/ZemloSaveGame.h"
+
+#include <utility>
+
+#include "engine/serialization/FormatError.h"
+#include "framework/players/CurrentLocalTime.h"
+#include "framework/util/BytePacking.h"
+#include "game/services/SavedGameModeGUIDs.h"
+#include "game/services/SerializableDictionaryCheck.h"
+
+ZemloSaveGame::ZemloSaveGame(Korvo::Players::PlatformAccountId platformAccountId)
+    : SaveGameBase(std::move(platformAccountId)) {
+    Validate();
+}
+
+ZemloSaveGame::ZemloSaveGame(Korvo::Players::SaveGameEntries& entries) : SaveGameBase(entries) {
+    DescribeOwnEntries(entries, *this);
+    if (gameModeSavedData && !SerializableDictionaryCheck::IsWellFormed(*gameModeSavedData)) {
+        throw Engine::Serialization::FormatError("The stored gameModeSavedData is not a well-formed table.");
+    }
+}
+
+void ZemloSaveGame::Validate() {
+    try {
+        if (!gameModeSavedData) {
+            gameModeSavedData = std::make_shared<GameModeSavedDataTable>();
+        }
+        for (const std::string_view guid : SavedGameModeGUIDs) {
+            const std::string key(guid);
+            if (!gameModeSavedData->ContainsKey(key)) {
+                gameModeSavedData->Add(key, GameModeSavedData{});
+            }
+        }
+    } catch (...) {
+        // The record stays as far as validation got.
+    }
+}
+
+void ZemloSaveGame::Reset() {
+    Validate();
+    if (gameModeSavedData) {
+        gameModeSavedData->Clear();
+    }
+    numOfSessionsPlayedWhenReviewWasRequested = 0;
+    isSFXMuted = false;
+    isMusicMuted = false;
+    personalisedAdsChoice = DataCollectionChoice::Unknown;
+    numOfSessionsPlayed = 0;
+    sfxVolume = 1.0f;
+    musicVolume = 1.0f;
+    userAge = UserAge::Unknown;
+    dataCollectionChoice = DataCollectionChoice::Unknown;
+    isVibrationEnabled = true;
+    isVibrationDisabled = false;
+    languageOverride = Korvo::Language::Language::None;
+    dateOfLastDailyScoreWrite = Korvo::Players::CurrentLocalTime();
+    dailyScore = 0;
+}
+
+void ZemloSaveGame::ResetGameModeHighScores() {
+    if (!gameModeSavedData) {
+        return;
+    }
+    for (const std::string& key : gameModeSavedData->Keys()) {
+        GameModeSavedData data = (*gameModeSavedData)[key];
+        data.highScore = 0;
+        data.lifetimeScore = 0;
+        gameModeSavedData->Set(key, data);
+    }
+}
+
+std::vector<std::uint8_t> ZemloSaveGame::Pack() const { return Korvo::BytePacking::Pack(*this); }

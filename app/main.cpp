@@ -22,7 +22,9 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/storage/PersistentStore.h"
 #include "framework/core/BuildVersion.h"
+#include "framework/platform/PlatformProfile.h"
 #include "game/ZemloApplication.h"
 
 namespace {
@@ -41,6 +43,9 @@ constexpr const char* Usage =
     "  --screenshot FILE  write frame N (of --frames N) to FILE as a PNG and exit; the frames run\n"
     "                     on a virtual clock, as fast as possible\n"
     "  --content DIR      read the built-in files from DIR (default: 'content' next to the program)\n"
+    "  --data-dir DIR     keep the player's progress in DIR (default: $XDG_DATA_HOME/zemlo,\n"
+    "                     else ~/.local/share/zemlo)\n"
+    "  --platform NAME    the hardware profile: desktop (default) or android\n"
     "  --version          print the version and exit\n"
     "  --help             print this help and exit\n";
 
@@ -56,6 +61,7 @@ struct Options {
     std::optional<long> frames;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> content;
+    std::optional<std::filesystem::path> dataDir;
 };
 
 // Reads "WxH" with both sides whole numbers from 1 to 16384.
@@ -142,6 +148,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.content = *text;
+        } else if (arg == "--data-dir") {
+            const std::string* text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            options.dataDir = *text;
+        } else if (arg == "--platform") {
+            const std::string* text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            if (*text != "desktop" && *text != "android") {
+                error = "--platform takes desktop or android, not '" + *text + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return std::nullopt;
@@ -287,6 +308,9 @@ int main(int argc, char** argv) {
         std::printf("Zemlo %s\n", version.empty() ? "(version unknown: no BuildVersion.txt in the content root)" : version.c_str());
         return 0;
     }
+    Korvo::PlatformProfile::SelectFromCommandLine();
+    Engine::PersistentStore store(options->dataDir.value_or(Engine::PersistentStore::DefaultDataDirectory()));
+    store.MakeCurrent();
     try {
         if (options->headless) {
             return RunHeadless(*options);

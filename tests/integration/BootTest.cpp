@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -112,9 +114,19 @@ int RunZemlo(const std::string& arguments, std::string& output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(ZemloExecutable, RunsHeadlessForAFixedNumberOfFrames) {
-    std::string output;
-    EXPECT_EQ(RunZemlo("--headless --frames 120", output), 0) << output;
+TEST(ZemloExecutable, RunsHeadlessForAFixedNumberOfFramesOnEitherProfile) {
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("zemlo-boot-" + std::to_string(::getpid()));
+    for (const char* profile : {"desktop", "android"}) {
+        std::string output;
+        EXPECT_EQ(RunZemlo("--headless --frames 120 --platform " + std::string(profile) + " --data-dir '" +
+                               dataDir.string() + "'",
+                           output),
+                  0)
+            << output;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "store.sqlite")) << "the store lives in --data-dir";
+    std::filesystem::remove_all(dataDir);
 }
 
 TEST(ZemloExecutable, RejectsUnknownOptionsWithTheUsage) {

@@ -12,6 +12,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {
@@ -29,6 +30,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<CanvasGroup, Behaviour>("Engine.CanvasGroup");
     registry.Register<Graphic, Behaviour>("Engine.Graphic");
     registry.Register<Image, Graphic>("Engine.Image");
+    registry.Register<TextLabel, Graphic>("Engine.TextLabel");
     registry.Register<Camera, Behaviour>("Engine.Camera");
     registry.Register<MeshRenderer, Behaviour>("Engine.MeshRenderer");
 }

@@ -51,11 +51,13 @@ std::shared_ptr<const Sprite> ParseSprite(const json& entry, int index, const st
             throw Fault{where + ": the name \"" + name + "\" is used twice"};
         }
     }
-    if (!entry.contains("rect")) {
-        throw Fault{where + " has no \"rect\""};
-    }
-    const std::vector<float> r = Numbers(entry, "rect", 4, where);
-    const PixelRect rect{static_cast<int>(r[0]), static_cast<int>(r[1]), static_cast<int>(r[2]), static_cast<int>(r[3])};
+    auto pixels = [&](const char* field) {
+        if (!entry.contains(field) || !entry[field].is_number_integer()) {
+            throw Fault{where + " needs a whole number \"" + field + "\""};
+        }
+        return entry[field].get<int>();
+    };
+    const PixelRect rect{pixels("x"), pixels("y"), pixels("width"), pixels("height")};
     if (rect.width < 1 || rect.height < 1 || rect.x < 0 || rect.y < 0 || rect.x + rect.width > texture->Width() ||
         rect.y + rect.height > texture->Height()) {
         throw Fault{where + ": the rect [" + std::to_string(rect.x) + ", " + std::to_string(rect.y) + ", " +

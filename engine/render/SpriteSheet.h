@@ -7,7 +7,8 @@
 //                                              the file's own name with ".png"
 //     "sprites": [                             in index order
 //       { "name": "France",                    optional, unique in the sheet
-//         "rect": [0, 0, 64, 48],              x, y, width, height in pixels from the top-left
+//         "x": 0, "y": 0,                      pixels from the texture's top-left
+//         "width": 64, "height": 48,
 //         "pivot": [0.5, 0.5],                 optional, fractions from the bottom-left
 //         "border": [4, 4, 4, 4] }             optional: left, bottom, right, top, pixels
 //     ]

@@ -37,9 +37,9 @@ protected:
 TEST_F(SpriteSheetTest, LoadsSpritesByIndexAndByNameWithTheTextureBesideIt) {
     const auto sheet = SpriteSheet::Load(Write("Sheet.json", R"({
         "sprites": [
-            { "name": "left", "rect": [0, 0, 32, 32] },
-            { "name": "strip", "rect": [32, 8, 32, 16], "pivot": [0, 1], "border": [1, 2, 3, 4] },
-            { "rect": [40, 0, 8, 8] }
+            { "name": "left", "x": 0, "y": 0, "width": 32, "height": 32 },
+            { "name": "strip", "x": 32, "y": 8, "width": 32, "height": 16, "pivot": [0, 1], "border": [1, 2, 3, 4] },
+            { "x": 40, "y": 0, "width": 8, "height": 8 }
         ]
     })"));
     ASSERT_EQ(sheet->Count(), 3);
@@ -72,14 +72,14 @@ TEST_F(SpriteSheetTest, BadSheetsFailWithTheFileAndTheFault) {
         {R"({"sprites": [)", "is not valid JSON"},
         {R"([1, 2])", "must be a JSON object"},
         {R"({"sprite": []})", "needs a \"sprites\" array"},
-        {R"({"sprites": [{"name": "a"}]})", "sprite 0 has no \"rect\""},
-        {R"({"sprites": [{"rect": [0, 0, 8]}]})", "sprite 0: \"rect\" must be an array of 4 numbers"},
-        {R"({"sprites": [{"rect": [0, 0, 8, "8"]}]})", "\"rect\" must be an array of 4 numbers"},
-        {R"({"sprites": [{"rect": [0, 0, 8, 8]}, {"rect": [60, 0, 8, 8]}]})",
+        {R"({"sprites": [{"name": "a"}]})", "sprite 0 needs a whole number \"x\""},
+        {R"({"sprites": [{"x": 0, "y": 0, "width": 8}]})", "sprite 0 needs a whole number \"height\""},
+        {R"({"sprites": [{"x": 0, "y": 0, "width": 8, "height": "8"}]})", "needs a whole number \"height\""},
+        {R"({"sprites": [{"x": 0, "y": 0, "width": 8, "height": 8}, {"x": 60, "y": 0, "width": 8, "height": 8}]})",
          "sprite 1: the rect [60, 0, 8, 8] is not inside the 64x32 texture"},
-        {R"({"sprites": [{"name": "a", "rect": [0, 0, 8, 8]}, {"name": "a", "rect": [8, 0, 8, 8]}]})",
+        {R"({"sprites": [{"name": "a", "x": 0, "y": 0, "width": 8, "height": 8}, {"name": "a", "x": 8, "y": 0, "width": 8, "height": 8}]})",
          "the name \"a\" is used twice"},
-        {R"({"sprites": [{"rect": [0, 0, 8, 8], "border": [5, 0, 5, 0]}]})", "border must fit inside its rect"},
+        {R"({"sprites": [{"x": 0, "y": 0, "width": 8, "height": 8, "border": [5, 0, 5, 0]}]})", "border must fit inside its rect"},
         {R"({"texture": "Missing.png", "sprites": []})", "its texture can't be read"},
         {R"({"texture": 3, "sprites": []})", "\"texture\" must be a string"},
     };

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SdlRenderer.h"

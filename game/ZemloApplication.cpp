@@ -6,19 +6,37 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/core/KorvoRegistration.h"
 #include "game/EntryPoint.h"
+#include "game/quiz/CapitalCities.h"
 #include "game/quiz/ChinaRegionDataLibrary.h"
+#include "game/quiz/Countries.h"
 #include "game/quiz/CountryData.h"
 #include "game/quiz/CountryDataLibrary.h"
+#include "game/quiz/Currency.h"
+#include "game/quiz/Flags.h"
 #include "game/quiz/FranceRegionDataLibrary.h"
+#include "game/quiz/GameMode.h"
 #include "game/quiz/GermanyRegionDataLibrary.h"
+#include "game/quiz/Globe.h"
 #include "game/quiz/IndiaRegionDataLibrary.h"
 #include "game/quiz/ItalyRegionDataLibrary.h"
 #include "game/quiz/LandmarkData.h"
+#include "game/quiz/Landmarks.h"
 #include "game/quiz/LandmarksDataLibrary.h"
+#include "game/quiz/People.h"
 #include "game/quiz/PeopleDataLibrary.h"
 #include "game/quiz/PersonData.h"
 #include "game/quiz/RegionData.h"
 #include "game/quiz/RegionDataLibrary.h"
+#include "game/quiz/Regions.h"
+#include "game/quiz/RegionsChina.h"
+#include "game/quiz/RegionsFrance.h"
+#include "game/quiz/RegionsGermany.h"
+#include "game/quiz/RegionsIndia.h"
+#include "game/quiz/RegionsItaly.h"
+#include "game/quiz/RegionsRussia.h"
+#include "game/quiz/RegionsSwitzerland.h"
+#include "game/quiz/RegionsUK.h"
+#include "game/quiz/RegionsUSA.h"
 #include "game/quiz/RussiaRegionDataLibrary.h"
 #include "game/quiz/SwitzerlandRegionDataLibrary.h"
 #include "game/quiz/UKRegionDataLibrary.h"
@@ -95,6 +113,26 @@ void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
     registry.Register<SwitzerlandRegionDataLibrary, RegionDataLibrary>("SwitzerlandRegionDataLibrary");
     registry.Register<UKRegionDataLibrary, RegionDataLibrary>("UKRegionDataLibrary");
     registry.Register<USARegionDataLibrary, RegionDataLibrary>("USARegionDataLibrary");
+
+    // Game modes: CreateGameModeFromGUID looks through the concrete ones in this order.
+    registry.Register<GameMode>("GameMode");
+    registry.Register<GameModes::CapitalCities, GameMode>("GameModes.CapitalCities");
+    registry.Register<GameModes::Countries, GameMode>("GameModes.Countries");
+    registry.Register<GameModes::Currency, GameMode>("GameModes.Currency");
+    registry.Register<GameModes::Flags, GameMode>("GameModes.Flags");
+    registry.Register<GameModes::Globe, GameMode>("GameModes.Globe");
+    registry.Register<GameModes::Landmarks, GameMode>("GameModes.Landmarks");
+    registry.Register<GameModes::People, GameMode>("GameModes.People");
+    registry.Register<GameModes::Regions, GameMode>("GameModes.Regions");
+    registry.Register<GameModes::RegionsChina, GameModes::Regions>("GameModes.RegionsChina");
+    registry.Register<GameModes::RegionsFrance, GameModes::Regions>("GameModes.RegionsFrance");
+    registry.Register<GameModes::RegionsGermany, GameModes::Regions>("GameModes.RegionsGermany");
+    registry.Register<GameModes::RegionsIndia, GameModes::Regions>("GameModes.RegionsIndia");
+    registry.Register<GameModes::RegionsItaly, GameModes::Regions>("GameModes.RegionsItaly");
+    registry.Register<GameModes::RegionsRussia, GameModes::Regions>("GameModes.RegionsRussia");
+    registry.Register<GameModes::RegionsSwitzerland, GameModes::Regions>("GameModes.RegionsSwitzerland");
+    registry.Register<GameModes::RegionsUK, GameModes::Regions>("GameModes.RegionsUK");
+    registry.Register<GameModes::RegionsUSA, GameModes::Regions>("GameModes.RegionsUSA");
 }
 
 void ZemloApplication::Prepare(Engine::StartupSequence& startup) {

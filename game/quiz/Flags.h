@@ -1,0 +1,22 @@
+#pragma once
+// Flags: name the country whose flag is shown (no prompt text).
+
+#include "game/quiz/GameMode.h"
+
+namespace GameModes {
+
+class Flags : public GameMode {
+public:
+    const GameModeGUID& GUID() const override;
+    Korvo::Language::LocalisationKey Name() const override;
+    Korvo::Language::LocalisationKey Description() const override;
+    Korvo::Language::LocalisationKey Prompt() const override;
+    std::int32_t NumOfQuestionsInASession() const override;
+    std::optional<std::string> LeaderboardId() const override;
+    std::optional<std::string> ProAchievementId() const override;
+    std::optional<std::string> MasterAchievementId() const override;
+    std::optional<std::string> LifetimeScoreAchievementId() const override;
+    void Setup() override;
+};
+
+} // namespace GameModes

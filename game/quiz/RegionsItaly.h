@@ -1,0 +1,18 @@
+#pragma once
+// RegionsItaly: name the capital of the region of Italy shown with its flag.
+
+#include "game/quiz/Regions.h"
+
+namespace GameModes {
+
+class RegionsItaly : public Regions {
+public:
+    const GameModeGUID& GUID() const override;
+    Korvo::Language::LocalisationKey Name() const override;
+    Korvo::Language::LocalisationKey Prompt() const override;
+    std::optional<std::string> LeaderboardId() const override;
+    std::optional<std::string> ProAchievementId() const override;
+    void Setup() override;
+};
+
+} // namespace GameModes

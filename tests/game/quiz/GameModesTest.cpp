@@ -37,6 +37,7 @@
 #include "game/quiz/PeopleDataLibrary.h"
 #include "game/quiz/QuestionManager.h"
 #include "game/quiz/RegionsChina.h"
+#include "game/services/SavedGameModeGUIDs.h"
 #include "game/quiz/RegionsFrance.h"
 #include "game/quiz/RegionsGermany.h"
 #include "game/quiz/RegionsIndia.h"
@@ -169,6 +170,17 @@ TEST_F(GameModesTest, AnIdentifierOfNoModeIsAnError) {
             EXPECT_EQ(error.what(), "No GameMode found with the GUID " + guid);
         }
     }
+}
+
+TEST_F(GameModesTest, EveryModeWhoseStatisticsTheSaveKeepsExists) {
+    std::set<std::string> saved;
+    for (const std::string_view guid : SavedGameModeGUIDs) {
+        const std::unique_ptr<GameMode> mode = GameMode::CreateGameModeFromGUID(std::string(guid));
+        ASSERT_NE(mode, nullptr) << guid;
+        EXPECT_EQ(mode->GUID().ToString(), guid);
+        saved.insert(std::string(guid));
+    }
+    EXPECT_EQ(saved.size(), 16u) << "one saved entry per mode";
 }
 
 TEST_F(GameModesTest, TheRegionsGroupFixesTheSharedTextsAndCount) {

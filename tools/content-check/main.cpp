@@ -315,7 +315,8 @@ private:
         for (std::size_t i = 0; i < landmarks.size(); ++i) {
             const LandmarkData& row = landmarks[i];
             CheckKey(file, Row("landmarksData", i, "landmark"), row.landmark);
-            CheckImage(file, Row("landmarksData", i, "imagePath"), row.imagePath, false);
+            // Only truly depicting, freely licensed drawings are used; most landmarks have none.
+            CheckImage(file, Row("landmarksData", i, "imagePath"), row.imagePath, true);
             CheckCountryKey(file, Row("landmarksData", i, "region"), row.region);
             CheckSpriteIndex(file, Row("landmarksData", i, "regionSpriteSheetIndex"), row.regionSpriteSheetIndex);
         }
@@ -330,7 +331,8 @@ private:
         for (std::size_t i = 0; i < people.size(); ++i) {
             const PersonData& row = people[i];
             CheckKey(file, Row("peopleData", i, "name"), row.name);
-            CheckImage(file, Row("peopleData", i, "imagePath"), row.imagePath, false);
+            // As for landmarks: a portrait only where a freely licensed one really shows the person.
+            CheckImage(file, Row("peopleData", i, "imagePath"), row.imagePath, true);
             CheckKey(file, Row("peopleData", i, "description"), row.description);
             CheckCountryKey(file, Row("peopleData", i, "birthCountry"), row.birthCountry);
             CheckSpriteIndex(file, Row("peopleData", i, "birthCountrySpriteSheetIndex"), row.birthCountrySpriteSheetIndex);

@@ -107,7 +107,14 @@ private:
         return std::string(list) + "[" + std::to_string(index) + "]." + std::string(field);
     }
 
-    static std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+    static std::string Quoted(std::string_view text) {
+        std::string quoted;
+        quoted.reserve(text.size() + 2);
+        quoted += '"';
+        quoted += text;
+        quoted += '"';
+        return quoted;
+    }
 
     void Report(std::string_view file, std::string_view field, std::string_view problem) {
         ++problems;

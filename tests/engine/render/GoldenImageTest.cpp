@@ -25,6 +25,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "tests/engine/render/GoldenImage.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace {
@@ -37,17 +38,6 @@ using Engine::RgbaImage;
 using Engine::Texture2D;
 using Engine::Vector2;
 using Engine::Vector3;
-
-constexpr int GoldenTolerance = 3;
-
-std::filesystem::path GoldenPath(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "goldens" / (name + ".png");
-}
-
-bool UpdatingGoldens() {
-    const char* value = std::getenv("ZEMLO_UPDATE_GOLDENS");
-    return value && std::string(value) == "1";
-}
 
 // An RGBA texture whose pixel (x, y) is `paint(x, y)`.
 template <class Paint>
@@ -99,31 +89,7 @@ protected:
         const std::optional<RgbaImage> drawn = frames.TakeCapture();
         ASSERT_TRUE(drawn.has_value());
         EXPECT_TRUE(errors.empty()) << errors.front();
-        const std::filesystem::path golden = GoldenPath(name);
-        if (UpdatingGoldens()) {
-            Engine::PngFile::Write(golden, *drawn);
-            GTEST_SKIP() << "wrote " << golden;
-        }
-        ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " is missing; make it with ZEMLO_UPDATE_GOLDENS=1";
-        const RgbaImage expected = Engine::PngFile::Read(golden);
-        ASSERT_EQ(drawn->width, expected.width);
-        ASSERT_EQ(drawn->height, expected.height);
-        int worst = 0;
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < expected.pixels.size(); i += 4) {
-            int pixelWorst = 0;
-            for (std::size_t c = 0; c < 4; ++c) {
-                pixelWorst = std::max(pixelWorst, std::abs(int(drawn->pixels[i + c]) - int(expected.pixels[i + c])));
-            }
-            worst = std::max(worst, pixelWorst);
-            differing += pixelWorst > GoldenTolerance ? 1 : 0;
-        }
-        if (differing > 0) {
-            const std::filesystem::path actual = std::filesystem::path(::testing::TempDir()) / (name + ".actual.png");
-            Engine::PngFile::Write(actual, *drawn);
-            ADD_FAILURE() << differing << " pixels differ from " << golden << " by up to " << worst << "; the frame drawn is "
-                          << actual;
-        }
+        RenderTests::ExpectMatchesGolden(*drawn, name);
     }
 
     GameObject& Ui(const std::string& name, GameObject& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,

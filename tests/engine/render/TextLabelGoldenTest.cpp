@@ -22,6 +22,7 @@
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/TextLabel.h"
 #include "engine/text/ReversedText.h"
+#include "tests/engine/render/GoldenImage.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace {
@@ -34,7 +35,6 @@ using Engine::RgbaImage;
 using Engine::TextLabel;
 using Engine::Vector2;
 
-constexpr int GoldenTolerance = 3;
 const std::filesystem::path Resources = std::filesystem::path(ZEMLO_CONTENT_ROOT) / "Resources";
 
 // The "Key = Text" lines of a language's translation file, escapes undone.
@@ -78,31 +78,7 @@ protected:
         const std::optional<RgbaImage> drawn = frames.TakeCapture();
         ASSERT_TRUE(drawn.has_value());
         EXPECT_TRUE(errors.empty()) << errors.front();
-        const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "goldens" / (name + ".png");
-        if (const char* update = std::getenv("ZEMLO_UPDATE_GOLDENS"); update && std::string(update) == "1") {
-            Engine::PngFile::Write(golden, *drawn);
-            GTEST_SKIP() << "wrote " << golden;
-        }
-        ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " is missing; make it with ZEMLO_UPDATE_GOLDENS=1";
-        const RgbaImage expected = Engine::PngFile::Read(golden);
-        ASSERT_EQ(drawn->width, expected.width);
-        ASSERT_EQ(drawn->height, expected.height);
-        int worst = 0;
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < expected.pixels.size(); i += 4) {
-            int pixelWorst = 0;
-            for (std::size_t c = 0; c < 4; ++c) {
-                pixelWorst = std::max(pixelWorst, std::abs(int(drawn->pixels[i + c]) - int(expected.pixels[i + c])));
-            }
-            worst = std::max(worst, pixelWorst);
-            differing += pixelWorst > GoldenTolerance ? 1 : 0;
-        }
-        if (differing > 0) {
-            const std::filesystem::path actual = std::filesystem::path(::testing::TempDir()) / (name + ".actual.png");
-            Engine::PngFile::Write(actual, *drawn);
-            ADD_FAILURE() << differing << " pixels differ from " << golden << " by up to " << worst << "; the frame drawn is "
-                          << actual;
-        }
+        RenderTests::ExpectMatchesGolden(*drawn, name);
     }
 
     // A child of `parent` with the given anchors, pivot, size and position.

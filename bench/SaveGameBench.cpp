@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ScratchDirectory.h"
 #include "engine/storage/PersistentStore.h"
 #include "framework/platform/PlayerSavedData.h"
 #include "framework/platform/StoredBytes.h"
@@ -20,28 +21,6 @@
 #include "game/services/ZemloSaveGame.h"
 
 namespace {
-
-// A folder for one benchmark's store, removed afterwards.
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemlo-save-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path = pattern;
-        }
-    }
-    ~ScratchDirectory() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
 
 // A record after some play: every mode played, the choices made.
 ZemloSaveGame PlayedRecord() {
@@ -62,7 +41,7 @@ ZemloSaveGame PlayedRecord() {
 }
 
 void BM_SaveGameWrite(benchmark::State& state) {
-    ScratchDirectory directory;
+    ScratchDirectory directory{"zemlo-save-bench"};
     Engine::PersistentStore store(directory.Path());
     store.MakeCurrent();
     ZemloSaveGame record = PlayedRecord();
@@ -75,7 +54,7 @@ void BM_SaveGameWrite(benchmark::State& state) {
 BENCHMARK(BM_SaveGameWrite)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_SaveGameLoad(benchmark::State& state) {
-    ScratchDirectory directory;
+    ScratchDirectory directory{"zemlo-save-bench"};
     Engine::PersistentStore store(directory.Path());
     store.MakeCurrent();
     Korvo::StoredBytes::Write(Korvo::PlayerSavedData::cDataKey, PlayedRecord().Pack());

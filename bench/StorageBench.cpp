@@ -9,31 +9,10 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/ScratchDirectory.h"
 #include "engine/storage/PersistentStore.h"
 
 namespace {
-
-// A folder for one benchmark's store, removed afterwards.
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemlo-store-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path = pattern;
-        }
-    }
-    ~ScratchDirectory() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
 
 // Four kilobytes of Base64 text, as a packed save record is stored.
 std::string SaveRecordText() {
@@ -46,7 +25,7 @@ std::string SaveRecordText() {
 }
 
 void BM_StoreWrite4KB(benchmark::State& state) {
-    ScratchDirectory directory;
+    ScratchDirectory directory{"zemlo-store-bench"};
     Engine::PersistentStore store(directory.Path());
     std::string value = SaveRecordText();
     std::size_t round = 0;
@@ -59,7 +38,7 @@ void BM_StoreWrite4KB(benchmark::State& state) {
 BENCHMARK(BM_StoreWrite4KB)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_StoreRead4KB(benchmark::State& state) {
-    ScratchDirectory directory;
+    ScratchDirectory directory{"zemlo-store-bench"};
     Engine::PersistentStore store(directory.Path());
     store.SetString("GameSaveData", SaveRecordText());
     for (auto _ : state) {
@@ -69,7 +48,7 @@ void BM_StoreRead4KB(benchmark::State& state) {
 BENCHMARK(BM_StoreRead4KB)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_StoreOpen(benchmark::State& state) {
-    ScratchDirectory directory;
+    ScratchDirectory directory{"zemlo-store-bench"};
     Engine::PersistentStore(directory.Path()).SetString("GameSaveData", SaveRecordText());
     for (auto _ : state) {
         Engine::PersistentStore store(directory.Path());

@@ -52,6 +52,8 @@ public:
 
     // False when the store fell back to memory: nothing written outlives the process.
     bool IsPersistent() const { return persistent; }
+    // The data directory the store was opened in; the game's other files live there too.
+    const std::filesystem::path& Directory() const { return directory; }
 
     std::optional<std::string> GetString(std::string_view key);
     // The value of `key`, or `defaultValue` when it has none.

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace Engine {
@@ -10,6 +11,13 @@ namespace {
 Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
+}
+
+// Lines come from worker threads too: one at a time reaches the sink. Recursive, so that a sink
+// may itself log.
+std::recursive_mutex& SinkMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
 }
 
 const char* LevelName(Log::Level level) {
@@ -24,6 +32,7 @@ const char* LevelName(Log::Level level) {
 } // namespace
 
 void Log::Write(Level level, std::string_view line) {
+    const std::lock_guard lock(SinkMutex());
     if (const Sink& sink = CurrentSink()) {
         sink(level, line);
         return;
@@ -40,6 +49,7 @@ void Log::Exception(std::string_view where, const std::exception_ptr& error) {
 }
 
 Log::Sink Log::SetSink(Sink sink) {
+    const std::lock_guard lock(SinkMutex());
     return std::exchange(CurrentSink(), std::move(sink));
 }
 

@@ -2,6 +2,7 @@
 // The engine's log: one sink that receives every line, standard error by default.
 // Engine code writes here only for faults nobody else catches (an exception escaping a
 // component hook or a routine); the framework's diagnostic facade writes here in diagnostic builds.
+// Any thread may write: lines reach the sink one at a time.
 
 #include <exception>
 #include <functional>

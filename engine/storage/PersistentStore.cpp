@@ -1,8 +1,6 @@
 #include "engine/storage/PersistentStore.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -14,8 +12,9 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
-#include "engine/storage/internal/DamagedFile.h"
-#include "engine/storage/internal/SqliteError.h"
+#include "engine/storage/DamagedFile.h"
+#include "engine/storage/SqliteError.h"
+#include "engine/storage/SyncDirectory.h"
 #include "engine/storage/internal/StoreDatabase.h"
 
 namespace Engine {
@@ -31,15 +30,6 @@ constexpr std::string_view LogPrefix = "Persistent store: ";
 constexpr std::string_view InMemoryOnly =
     "; the game keeps its data in memory only, so progress will not be kept after it closes";
 
-// The reason a damaged file's new name gives; nothing when `code` does not mean damage.
-std::optional<std::string_view> DamageReason(int code) {
-    switch (code & 0xFF) {
-    case SQLITE_NOTADB: return "notadb";
-    case SQLITE_CORRUPT: return "corrupt";
-    default: return std::nullopt;
-    }
-}
-
 std::filesystem::path HomeDirectory() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return home;
@@ -53,15 +43,6 @@ std::filesystem::path HomeDirectory() {
         return found->pw_dir;
     }
     return {};
-}
-
-// Makes the names in `directory` (a file created or renamed there) survive a power cut.
-void SyncDirectory(const std::filesystem::path& directory) {
-    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
-    }
 }
 
 template <class Number>

@@ -7,10 +7,12 @@
 
 namespace Services {
 
-// An achievement the game declares, with the points it is worth.
+// An achievement the game declares: its identifier and the translation keys of its name and of
+// what earns it, which the service's achievements screen shows in the player's language.
 struct AchievementDescription {
     std::string id;
-    int points = 0;
+    std::string nameKey;
+    std::string descriptionKey;
 };
 
 // The local user's progress on one achievement.

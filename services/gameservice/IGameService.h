@@ -39,7 +39,8 @@ public:
     // The profiles of the known users among userIds, in the order asked; unknown ones are left out.
     virtual void LoadUserProfiles(const std::vector<std::string>& userIds, ProfilesCallback callback) = 0;
 
-    // Declares the game's achievements; progress can only be reported on declared ones.
+    // Declares the game's achievements (a repeated identifier replaces its description); progress can
+    // only be reported on declared ones.
     virtual void RegisterAchievements(const std::vector<AchievementDescription>& achievements) = 0;
     // Raises the local user's progress on an achievement to percent (0 to 100); it is never lowered.
     virtual void ReportProgress(const std::string& achievementId, double percent, ResultCallback callback) = 0;

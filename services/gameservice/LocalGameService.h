@@ -8,14 +8,15 @@
 //
 // Storage: every write is its own transaction, synced before the request returns (write-ahead log,
 // synchronous=FULL). A file that is not a database or fails the integrity check at opening is renamed
-// "<file>.damaged-<UTC time>" ("-2", "-3", ... added when that is taken; its "-wal" and "-shm" files
-// follow) and an empty one started; when no file can be kept, the service lives in memory for the run.
-// Each is one error line in the engine log.
+// "<file>.damaged-<UTC time>-<notadb|corrupt>" ("-2", "-3", ... added when that is taken; its "-wal"
+// and "-shm" files follow) and an empty one started; when no file can be kept, the service lives in
+// memory for the run. Each is one error line in the engine log (see ServiceDatabase).
 // A failed statement later makes its request fail (false, or an unsuccessful result).
 //
 // Threads: main thread only.
 
 #include "services/gameservice/IGameService.h"
+#include "services/storage/ServiceDatabase.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -23,8 +24,6 @@
 #include <optional>
 #include <string_view>
 #include <vector>
-
-struct sqlite3;
 
 namespace Services {
 
@@ -36,7 +35,6 @@ public:
     // creating both when missing. `userName` names the local user; empty means the OS account's name (its
     // passwd entry, else $USER, else "player"). Tests give other names to add the installation's other users.
     explicit LocalGameService(const std::filesystem::path& directory, std::string userName = {});
-    ~LocalGameService() override;
     LocalGameService(const LocalGameService&) = delete;
     LocalGameService& operator=(const LocalGameService&) = delete;
 
@@ -44,7 +42,7 @@ public:
     void Pump();
 
     // False when the service fell back to memory: nothing outlives the process.
-    bool IsPersistent() const { return persistent; }
+    bool IsPersistent() const { return database.IsPersistent(); }
 
     void Authenticate(AuthenticateCallback callback) override;
     bool IsAuthenticated() const override { return authenticated; }
@@ -75,12 +73,9 @@ public:
     const std::optional<std::string>& LastLeaderboardUIRequest() const { return lastLeaderboardUIRequest; }
 
 private:
-    // Opens the file, handling damage and failure as the header says.
-    void Open(const std::filesystem::path& file);
     void Queue(std::function<void()> delivery);
 
-    sqlite3* database = nullptr;
-    bool persistent = false;
+    ServiceDatabase database;
     bool authenticated = false;
     LocalUser localUser;
     std::string osUserName;

@@ -1,6 +1,6 @@
 #include "services/gameservice/LocalGameService.h"
 
-#include "engine/core/Log.h"
+#include "tests/services/ServiceTest.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +25,8 @@ using Services::LeaderboardTimeScope;
 using Services::LeaderboardUserScope;
 using Services::LocalGameService;
 
-class LocalGameServiceTest : public ::testing::Test {
+class LocalGameServiceTest : public ServicesTests::ServiceTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemlo-gameservice-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory = pattern;
-        previousSink =
-            Engine::Log::SetSink([this](Engine::Log::Level, std::string_view line) { log.emplace_back(line); });
-    }
-    void TearDown() override {
-        Engine::Log::SetSink(previousSink);
-        std::filesystem::remove_all(directory);
-    }
-
     // A service for `user` on the test's directory, already authenticated.
     std::unique_ptr<LocalGameService> SignIn(const std::string& user) {
         auto service = std::make_unique<LocalGameService>(directory, user);
@@ -73,9 +61,6 @@ protected:
         return users;
     }
 
-    std::filesystem::path directory;
-    std::vector<std::string> log;
-    Engine::Log::Sink previousSink;
 };
 
 TEST_F(LocalGameServiceTest, AuthenticationAnswersOnlyFromPumpWithTheGivenUser) {
@@ -110,7 +95,7 @@ TEST_F(LocalGameServiceTest, DefaultUserIsTheOsAccount) {
 
 TEST_F(LocalGameServiceTest, RequestsBeforeAuthenticationFail) {
     LocalGameService service(directory, "ana");
-    service.RegisterAchievements({{"first", 10}});
+    service.RegisterAchievements({{"first", "Achievement_First_Name", "Achievement_First_Description"}});
     bool scored = true;
     bool progressed = true;
     LeaderboardScores scores;
@@ -220,7 +205,7 @@ TEST_F(LocalGameServiceTest, ProfilesOfKnownUsersInTheOrderAsked) {
 
 TEST_F(LocalGameServiceTest, AchievementProgressNeverFallsAndCompletesAtHundred) {
     auto service = SignIn("ana");
-    service->RegisterAchievements({{"first", 10}, {"second", 20}, {"third", 5}});
+    service->RegisterAchievements({{"first", "Achievement_First_Name", "Achievement_First_Description"}, {"second", "Achievement_Second_Name", "Achievement_Second_Description"}, {"third", "Achievement_Third_Name", "Achievement_Third_Description"}});
     struct Step {
         std::string id;
         double percent;
@@ -255,11 +240,11 @@ TEST_F(LocalGameServiceTest, AchievementProgressNeverFallsAndCompletesAtHundred)
 
 TEST_F(LocalGameServiceTest, UnreportedAchievementHasNoProgressAndOtherUsersAreSeparate) {
     auto bea = SignIn("bea");
-    bea->RegisterAchievements({{"first", 10}});
+    bea->RegisterAchievements({{"first", "Achievement_First_Name", "Achievement_First_Description"}});
     bea->ReportProgress("first", 100, nullptr);
     bea->Pump();
     auto ana = SignIn("ana");
-    ana->RegisterAchievements({{"first", 10}});
+    ana->RegisterAchievements({{"first", "Achievement_First_Name", "Achievement_First_Description"}});
     std::vector<Services::AchievementProgress> loaded;
     ana->LoadAchievements([&](bool, const std::vector<Services::AchievementProgress>& answer) { loaded = answer; });
     ana->Pump();
@@ -272,13 +257,13 @@ TEST_F(LocalGameServiceTest, UnreportedAchievementHasNoProgressAndOtherUsersAreS
 TEST_F(LocalGameServiceTest, DataIsKeptAcrossReopening) {
     {
         auto service = SignIn("ana");
-        service->RegisterAchievements({{"first", 10}});
+        service->RegisterAchievements({{"first", "Achievement_First_Name", "Achievement_First_Description"}});
         Report(*service, "board", 42);
         service->ReportProgress("first", 75, nullptr);
         service->Pump();
     }
     auto service = SignIn("ana");
-    service->RegisterAchievements({{"first", 10}});
+    service->RegisterAchievements({{"first", "Achievement_First_Name", "Achievement_First_Description"}});
     const auto scores = Load(*service, 1, 5);
     ASSERT_TRUE(scores.localUserRow);
     EXPECT_EQ(scores.localUserRow->score, 42);
@@ -322,7 +307,7 @@ TEST_F(LocalGameServiceTest, DamagedFileIsMovedAsideAndAFreshOneStarted) {
         SCOPED_TRACE(damage.name);
         std::filesystem::remove_all(directory);
         std::filesystem::create_directory(directory);
-        log.clear();
+        ClearLog();
         damage.apply();
         const auto damagedSize = std::filesystem::file_size(file);
 
@@ -331,16 +316,10 @@ TEST_F(LocalGameServiceTest, DamagedFileIsMovedAsideAndAFreshOneStarted) {
         Report(*service, "board", 3);
         EXPECT_EQ(Users(Load(*service, 1, 5).rows), (std::vector<std::string>{"bea#1=3"}));
 
-        int moved = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind(std::string(LocalGameService::FileName) + ".damaged-", 0) == 0 &&
-                name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos) {
-                ++moved;
-                EXPECT_EQ(std::filesystem::file_size(entry.path()), damagedSize);
-            }
-        }
-        EXPECT_EQ(moved, 1);
+        const auto moved = DamagedCopies(LocalGameService::FileName);
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(std::filesystem::file_size(moved[0]), damagedSize);
+        const auto log = LogLines();
         ASSERT_EQ(log.size(), 1u);
         EXPECT_NE(log[0].find("damaged"), std::string::npos);
     }
@@ -356,7 +335,7 @@ TEST_F(LocalGameServiceTest, UnusableDirectoryFallsBackToMemory) {
     service.ReportScore("board", 8, [&](bool ok) { scored = ok; });
     service.Pump();
     EXPECT_TRUE(scored);
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(LogLines().size(), 1u);
 }
 
 TEST_F(LocalGameServiceTest, ScreenRequestsAreRecorded) {

@@ -1,8 +1,10 @@
 #include "engine/storage/internal/StoreDatabase.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
-#include "engine/storage/internal/SqliteError.h"
+#include "engine/storage/SqliteError.h"
 
 namespace Engine {
 

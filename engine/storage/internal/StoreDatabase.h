@@ -12,8 +12,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/storage/internal/SqliteConnection.h"
-#include "engine/storage/internal/SqliteStatement.h"
+#include "engine/storage/SqliteConnection.h"
+#include "engine/storage/SqliteStatement.h"
 
 namespace Engine {
 

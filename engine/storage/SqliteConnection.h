@@ -1,10 +1,12 @@
 #pragma once
-// SqliteConnection: one open SQLite database handle, closed when the object goes. Internal to
-// engine/storage. Statements prepared on a connection must be destroyed before it.
-
-#include <sqlite3.h>
+// SqliteConnection: one open SQLite database handle, closed when the object goes. Statements
+// prepared on a connection must be destroyed before it.
+//
+// Threads: the connection has no mutex of its own; its owner uses it from one thread at a time.
 
 #include <string>
+
+struct sqlite3;
 
 namespace Engine {
 

@@ -1,4 +1,6 @@
-#include "engine/storage/internal/DamagedFile.h"
+#include "engine/storage/DamagedFile.h"
+
+#include <sqlite3.h>
 
 #include <ctime>
 #include <string>
@@ -32,6 +34,14 @@ bool IsTaken(const std::filesystem::path& database) {
 
 } // namespace
 
+std::optional<std::string_view> DamageReason(int code) {
+    switch (code & 0xFF) {
+    case SQLITE_NOTADB: return "notadb";
+    case SQLITE_CORRUPT: return "corrupt";
+    default: return std::nullopt;
+    }
+}
+
 std::filesystem::path MoveDamagedAside(const std::filesystem::path& database, std::string_view reason,
                                        std::chrono::system_clock::time_point when) {
     const std::string stem = database.string() + ".damaged-" + UtcStamp(when) + "-" + std::string(reason);
@@ -39,8 +49,7 @@ std::filesystem::path MoveDamagedAside(const std::filesystem::path& database, st
     for (int number = 2; IsTaken(target); ++number) {
         target = stem + "-" + std::to_string(number);
     }
-    // The database goes first, so that a failed rename leaves it with its log. After a throw the
-    // caller must not start a fresh database here: it would replay a log left behind.
+    // The database goes first, so that a failed rename leaves it with its log.
     std::filesystem::rename(database, target);
     for (const char* suffix : CompanionSuffixes) {
         const std::filesystem::path companion = database.string() + suffix;

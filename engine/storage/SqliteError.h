@@ -1,5 +1,5 @@
 #pragma once
-// SqliteError: a failed SQLite call, with its result code. Internal to engine/storage.
+// SqliteError: a failed SQLite call, with its result code.
 
 #include <stdexcept>
 #include <string>

@@ -1,16 +1,17 @@
 #pragma once
 // SqliteStatement: one prepared statement, kept for repeated runs and finalised when the object
-// goes. Internal to engine/storage.
+// goes.
 //
 // A run: Bind the parameters, Step until it returns false, Reset. Reset also ends the read
 // transaction an unfinished SELECT holds, so callers reset on every path (see StatementRun).
 
-#include <sqlite3.h>
-
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "engine/storage/internal/SqliteConnection.h"
+#include "engine/storage/SqliteConnection.h"
+
+struct sqlite3_stmt;
 
 namespace Engine {
 
@@ -22,21 +23,31 @@ public:
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
 
-    // Binds `bytes`, exactly as given, as a blob to parameter `index` (from 1). The bytes are not
-    // copied: they must stay valid until Reset.
+    // The binds set parameter `index` (from 1) and throw SqliteError. BindBytes binds a blob whose
+    // bytes are not copied: they must stay valid until Reset. BindText binds a copy, as text.
     void BindBytes(int index, std::string_view bytes);
+    void BindText(int index, std::string_view text);
+    void BindInt64(int index, std::int64_t value);
+    void BindDouble(int index, double value);
 
     // Runs the statement to its next row: true when a row is ready, false when it has finished.
     // Throws SqliteError.
     bool Step();
 
-    // The bytes of column `index` (from 0) of the current row.
+    // Column `index` (from 0) of the current row, converted by SQLite's rules when stored otherwise
+    // (NULL reads as empty or 0).
     std::string ColumnBytes(int index) const;
+    std::string ColumnText(int index) const;
+    std::int64_t ColumnInt64(int index) const;
+    double ColumnDouble(int index) const;
 
     // Makes the statement ready for another run and drops its bindings.
     void Reset();
 
 private:
+    // Throws SqliteError unless `code`, the result of binding parameter `index`, is SQLITE_OK.
+    void CheckBind(int code, int index) const;
+
     SqliteConnection& connection;
     sqlite3_stmt* statement = nullptr;
 };

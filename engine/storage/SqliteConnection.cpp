@@ -1,11 +1,13 @@
-#include "engine/storage/internal/SqliteConnection.h"
+#include "engine/storage/SqliteConnection.h"
 
-#include "engine/storage/internal/SqliteError.h"
+#include <sqlite3.h>
+
+#include "engine/storage/SqliteError.h"
 
 namespace Engine {
 
 SqliteConnection::SqliteConnection(const std::string& path) {
-    // The store is used from the main thread only, so the connection needs no mutex of its own.
+    // Each owner serialises its use of the connection, so SQLite's own mutex would only cost.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int code = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
     if (code != SQLITE_OK) {

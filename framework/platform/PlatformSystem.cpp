@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/Exceptions.h"
 #include "framework/platform/Achievements.h"
 #include "framework/platform/Analytics.h"
 #include "framework/platform/Hardware.h"
@@ -9,6 +10,7 @@
 #include "framework/platform/Leaderboards.h"
 #include "framework/platform/PlatformLanguage.h"
 #include "framework/platform/PlatformProfile.h"
+#include "framework/platform/PlatformServices.h"
 #include "framework/platform/PlayerInfo.h"
 #include "framework/platform/PlayerSavedData.h"
 #include "framework/platform/RichPresence.h"
@@ -18,6 +20,10 @@
 
 namespace Korvo {
 
+PlatformSystem::PlatformSystem() = default;
+
+PlatformSystem::~PlatformSystem() = default;
+
 void PlatformSystem::Module::Setup(PlatformSystem& /*parent*/) {}
 
 void PlatformSystem::Module::Cleanup() {}
@@ -25,6 +31,7 @@ void PlatformSystem::Module::Cleanup() {}
 void PlatformSystem::Module::OnTick() { isTickable = false; }
 
 void PlatformSystem::Setup() {
+    platformServices = std::make_unique<PlatformServices>();
     analytics = std::make_shared<Analytics>();
     playerSavedData = std::make_shared<PlayerSavedData>();
     systemSavedData = std::make_shared<SystemSavedData>();
@@ -49,6 +56,11 @@ void PlatformSystem::OnTick() {
         if (module && module->isTickable) {
             module->OnTick();
         }
+    }
+    // The services answer after the modules' ticks and before the queue is drained, so that work
+    // an answer hands to ExecuteOnMainThread runs in this same tick.
+    if (platformServices) {
+        platformServices->Pump();
     }
     if (!ExecuteOnMainThread.IsEmpty()) {
         ConcurrentActionQueue::Action action;
@@ -78,6 +90,7 @@ void PlatformSystem::Cleanup() {
     signIn = nullptr;
     platformLanguage = nullptr;
     titleData = nullptr;
+    platformServices.reset();
 }
 
 const std::vector<std::shared_ptr<PlatformSystem::Module>>& PlatformSystem::Modules() {
@@ -88,6 +101,13 @@ const std::vector<std::shared_ptr<PlatformSystem::Module>>& PlatformSystem::Modu
         });
     }
     return *modules;
+}
+
+PlatformServices& PlatformSystem::GetPlatformServices() {
+    if (!platformServices) {
+        throw Engine::InvalidOperationError("The platform system's services exist only between its Setup and Cleanup");
+    }
+    return *platformServices;
 }
 
 PlatformType PlatformSystem::GetCurrentPlatformType() { return PlatformProfile::Current().platformType; }

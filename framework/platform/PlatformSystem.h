@@ -4,10 +4,12 @@
 // system language, and the services this platform does not offer), plus a queue through which
 // other threads hand work back to the main thread.
 //
-// Lifecycle: Setup constructs the twelve modules, stores each in its property and sets them up;
-// every tick the modules still tickable are ticked, then the queue is drained; Cleanup cleans
-// the modules up and empties the properties. Set-up, ticks and clean-up go through Modules(),
-// whose order is that of the properties below. Main thread only, except ExecuteOnMainThread.
+// Lifecycle: Setup opens the online services (PlatformServices), then constructs the twelve
+// modules, stores each in its property and sets them up; every tick the modules still tickable are
+// ticked, then the services deliver their answers, then the queue is drained; Cleanup cleans the
+// modules up, empties the properties and closes the services. Set-up, ticks and clean-up go through
+// Modules(), whose order is that of the properties below. Main thread only, except
+// ExecuteOnMainThread.
 
 #include <limits>
 #include <memory>
@@ -32,6 +34,7 @@ class Hardware;
 class SignIn;
 class PlatformLanguage;
 class TitleData;
+class PlatformServices;
 
 class PlatformSystem : public Korvo::Systems::System {
 public:
@@ -50,7 +53,15 @@ public:
 
         // While true the platform system ticks the module.
         bool isTickable = true;
+
+    protected:
+        // The owning platform system, for a module that records it in its Setup (and forgets it
+        // in its Cleanup); the base Setup does not record it.
+        PlatformSystem* parent = nullptr;
     };
+
+    PlatformSystem();
+    ~PlatformSystem() override;
 
     int Priority() const override { return std::numeric_limits<int>::max() - 100; }
     void Setup() override;
@@ -64,6 +75,10 @@ public:
 
     // The platform of the selected profile: Linux on the desktop, Android on the phone profile.
     static PlatformType GetCurrentPlatformType();
+
+    // The online services, from the start of Setup to the end of Cleanup; an invalid-operation
+    // error outside that time.
+    PlatformServices& GetPlatformServices();
 
     // One property per module, in the order of Modules(); empty before Setup and after Cleanup.
     std::shared_ptr<Analytics> analytics;
@@ -84,6 +99,7 @@ public:
     ConcurrentActionQueue ExecuteOnMainThread;
 
 private:
+    std::unique_ptr<PlatformServices> platformServices;
     std::optional<std::vector<std::shared_ptr<Module>>> modules;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // GameServiceIds: the identifiers (18 characters each) that the game service issued for this
 // game's leaderboards and achievements when the game was registered with it. The game modes
-// name them; the nine region modes share one lifetime-score achievement.
+// name theirs; the nine region modes share one lifetime-score achievement; the streak and
+// explorer achievements belong to no mode.
 
 class GameServiceIds {
 public:
@@ -49,4 +50,9 @@ public:
     static constexpr const char* FlagsLifetimeScoreAchievement = "ZmqiZnCxh1Gd1CJoWD";
     static constexpr const char* LandmarksLifetimeScoreAchievement = "Zm6W7vjmqz6mYjWc7i";
     static constexpr const char* RegionsLifetimeScoreAchievement = "ZmzH9DsTNAveadCL8S";
+
+    static constexpr const char* Streak5Achievement = "ZmhuG8GP38g4o5MNJA";
+    static constexpr const char* Streak25Achievement = "ZmYKJ1UXXFWXLCpaNf";
+    static constexpr const char* Streak50Achievement = "Zmhs0gCa05RFRunzqw";
+    static constexpr const char* ExplorerAchievement = "Zm7wZyVGOeUvfJIssD";
 };

@@ -1,9 +1,14 @@
 #pragma once
-// AchievementsSystem: the rules that report achievement progress.
-// Scaffolding: the system takes its place in the registry's order now; its work arrives
-// with the subsystem it belongs to.
+// AchievementsSystem: declares the game's achievements to the game service at start-up and reports
+// achievement progress from play.
+// Scaffolding: only the declaration is here; the rules that report progress arrive with the
+// in-game state they listen to.
 
 #include "framework/core/Systems.h"
 
 class AchievementsSystem : public Korvo::Systems::System {
+public:
+    // When the platform supports achievements, declares GameServiceAchievements to the platform's
+    // game service (kept until the service is activated at sign-in).
+    void Setup() override;
 };

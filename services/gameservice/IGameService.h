@@ -24,7 +24,8 @@ public:
 
     virtual ~IGameService() = default;
 
-    // Signs in the device's user; the other requests fail until this has succeeded.
+    // Signs in the device's user, who counts as authenticated from the answer on; the other requests
+    // fail until then.
     virtual void Authenticate(AuthenticateCallback callback) = 0;
     virtual bool IsAuthenticated() const = 0;
     virtual const LocalUser& GetLocalUser() const = 0;
@@ -48,6 +49,9 @@ public:
     virtual void LoadAchievements(AchievementsCallback callback) = 0;
 
     virtual void ShowAchievementsUI() = 0;
+    // The service's screen listing every leaderboard.
+    virtual void ShowAllLeaderboardsUI() = 0;
+    // The service's screen of one leaderboard.
     virtual void ShowLeaderboardUI(const std::string& leaderboardId) = 0;
 };
 

@@ -64,15 +64,18 @@ void LocalGameService::Authenticate(AuthenticateCallback callback) {
                                        "INSERT INTO users (id, name) VALUES (?1, ?1) ON CONFLICT (id) DO NOTHING");
         insert.BindText(1, osUserName);
         insert.Step();
-        authenticated = true;
-        localUser = LocalUser{osUserName, osUserName};
     } catch (const std::exception& error) {
         LogFailure("authenticate", error);
         success = false;
     }
-    Queue([callback = std::move(callback), success, user = localUser] {
+    // The user counts as signed in from the answer on, as with a service that answers over the network.
+    Queue([this, callback = std::move(callback), success] {
+        if (success) {
+            authenticated = true;
+            localUser = LocalUser{osUserName, osUserName};
+        }
         if (callback) {
-            callback(success, user);
+            callback(success, localUser);
         }
     });
 }

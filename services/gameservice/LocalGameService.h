@@ -65,10 +65,12 @@ public:
     void LoadAchievements(AchievementsCallback callback) override;
 
     void ShowAchievementsUI() override { ++achievementsUIRequests; }
+    void ShowAllLeaderboardsUI() override { ++allLeaderboardsUIRequests; }
     void ShowLeaderboardUI(const std::string& leaderboardId) override;
 
     // The screen requests made so far, for the screens that will draw them.
     std::size_t AchievementsUIRequests() const { return achievementsUIRequests; }
+    std::size_t AllLeaderboardsUIRequests() const { return allLeaderboardsUIRequests; }
     std::size_t LeaderboardUIRequests() const { return leaderboardUIRequests; }
     const std::optional<std::string>& LastLeaderboardUIRequest() const { return lastLeaderboardUIRequest; }
 
@@ -82,6 +84,7 @@ private:
     std::vector<AchievementDescription> declaredAchievements;
     std::vector<std::function<void()>> pending;
     std::size_t achievementsUIRequests = 0;
+    std::size_t allLeaderboardsUIRequests = 0;
     std::size_t leaderboardUIRequests = 0;
     std::optional<std::string> lastLeaderboardUIRequest;
 };

@@ -70,9 +70,11 @@ TEST_F(LocalGameServiceTest, AuthenticationAnswersOnlyFromPumpWithTheGivenUser) 
     service.Authenticate([&](bool success, const Services::LocalUser& answered) {
         ++calls;
         EXPECT_TRUE(success);
+        EXPECT_TRUE(service.IsAuthenticated()) << "signed in when the answer arrives";
         user = answered;
     });
     EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(service.IsAuthenticated()) << "not before the answer";
     service.Pump();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(user.userName, "ana");
@@ -332,6 +334,7 @@ TEST_F(LocalGameServiceTest, UnusableDirectoryFallsBackToMemory) {
     EXPECT_FALSE(service.IsPersistent());
     bool scored = false;
     service.Authenticate(nullptr);
+    service.Pump();
     service.ReportScore("board", 8, [&](bool ok) { scored = ok; });
     service.Pump();
     EXPECT_TRUE(scored);
@@ -343,7 +346,9 @@ TEST_F(LocalGameServiceTest, ScreenRequestsAreRecorded) {
     service.ShowAchievementsUI();
     service.ShowLeaderboardUI("weekly");
     service.ShowLeaderboardUI("board");
+    service.ShowAllLeaderboardsUI();
     EXPECT_EQ(service.AchievementsUIRequests(), 1u);
+    EXPECT_EQ(service.AllLeaderboardsUIRequests(), 1u);
     EXPECT_EQ(service.LeaderboardUIRequests(), 2u);
     EXPECT_EQ(service.LastLeaderboardUIRequest(), std::optional<std::string>("board"));
 }

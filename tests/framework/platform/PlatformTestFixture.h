@@ -1,7 +1,8 @@
 #pragma once
-// A fresh runtime and system registry holding the platform system, with the desktop profile
-// and an empty display, restored after the test. Tests that need the Android profile select it
-// with UseArgs({"--platform", "android"}) before they construct a module.
+// A fresh runtime and system registry holding the platform system, with the desktop profile,
+// an empty display and the online services not started, restored after the test. Tests that need
+// the Android profile select it with UseArgs({"--platform", "android"}) before they construct a
+// module.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "engine/core/Application.h"
 #include "framework/platform/Display.h"
+#include "framework/platform/OnlineServices.h"
 #include "framework/platform/PlatformProfile.h"
 #include "framework/platform/PlatformSystem.h"
 #include "tests/framework/core/SystemsTestFixture.h"
@@ -23,12 +25,14 @@ protected:
     PlatformFixture() : savedArgs(Engine::Application::CommandLineArgs()) {
         UseArgs({});
         Korvo::Display::Main() = Korvo::Display{};
+        Korvo::OnlineServices::ResetForTests();
     }
 
     ~PlatformFixture() override {
         Engine::Application::SetCommandLineArgs(savedArgs);
         Korvo::PlatformProfile::SelectFromCommandLine();
         Korvo::Display::Main() = Korvo::Display{};
+        Korvo::OnlineServices::ResetForTests();
     }
 
     // Sets the arguments after the program name and selects the profile they name.

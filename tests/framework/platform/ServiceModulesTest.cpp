@@ -1,6 +1,5 @@
 // The modules of services this platform offers in part or not at all: sign-in, player info,
-// title data, rich presence, invitations, and the analytics, achievements and leaderboards
-// modules until their services exist.
+// title data, rich presence and invitations.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +8,7 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
-#include "framework/platform/Achievements.h"
-#include "framework/platform/Analytics.h"
 #include "framework/platform/Invites.h"
-#include "framework/platform/Leaderboards.h"
 #include "framework/platform/OsUserName.h"
 #include "framework/platform/PlayerInfo.h"
 #include "framework/platform/RichPresence.h"
@@ -27,9 +23,6 @@ TEST(ServiceModulesTest, ServicesThisPlatformDoesNotOfferReportThemselvesUnsuppo
     const Korvo::RichPresence richPresence;
     const Korvo::Invites invites;
     const Korvo::PlayerInfo playerInfo;
-    const Korvo::Analytics analytics;
-    const Korvo::Achievements achievements;
-    const Korvo::Leaderboards leaderboards;
     const std::vector<std::pair<const char*, bool>> answers = {
         {"IsTitleDataSupported", titleData.IsTitleDataSupported()},
         {"IsRichPresenceSupported", richPresence.IsRichPresenceSupported()},
@@ -37,14 +30,6 @@ TEST(ServiceModulesTest, ServicesThisPlatformDoesNotOfferReportThemselvesUnsuppo
         {"IsReceivingRemoteGameInvitesSupported", invites.IsReceivingRemoteGameInvitesSupported()},
         {"AreDisplayIconsSupported", playerInfo.AreDisplayIconsSupported()},
         {"IsShowingPlatformInfoUISupported", playerInfo.IsShowingPlatformInfoUISupported()},
-        {"IsAnalyticsSupported", analytics.IsAnalyticsSupported()},
-        {"IsDeletingCollectedUserDataSupported", analytics.IsDeletingCollectedUserDataSupported()},
-        {"AreAchievementsSupported", achievements.AreAchievementsSupported()},
-        {"IsAchievementsUISupported", achievements.IsAchievementsUISupported()},
-        {"AreAchievementsAvailableForPlayer", achievements.AreAchievementsAvailableForPlayer("someone")},
-        {"AreLeaderboardsSupported", leaderboards.AreLeaderboardsSupported()},
-        {"IsLeaderboardsUISupported", leaderboards.IsLeaderboardsUISupported()},
-        {"AreLeaderboardsAvailableForPlayer", leaderboards.AreLeaderboardsAvailableForPlayer("someone")},
     };
     for (const auto& [name, answer] : answers) {
         EXPECT_FALSE(answer) << name;
@@ -68,6 +53,7 @@ TEST(ServiceModulesTest, MembersOfUnofferedServicesRaiseNotImplemented) {
         {"ConnectToPendingRemoteSessionOnPlatform", [&] { invites.ConnectToPendingRemoteSessionOnPlatform(); }},
         {"JoinRemoteSession", [&] { invites.JoinRemoteSession(); }},
         {"ShowPlatformInfoUI", [&] { playerInfo.ShowPlatformInfoUI("someone"); }},
+        {"GetDisplayIcon", [&] { playerInfo.GetDisplayIcon("someone", nullptr); }},
         {"RequestUserToSignInToPlatformAccount", [&] { signIn.RequestUserToSignInToPlatformAccount([](std::string) {}, [] {}); }},
     };
     for (const auto& [name, member] : members) {
@@ -115,7 +101,7 @@ TEST(ServiceModulesTest, UserNameIsTheFullNameThenTheLoginNameThenTheUserVariabl
     }
 }
 
-TEST(ServiceModulesTest, DisplayNameIsEmptyWhileNoGameServiceUserIsAuthenticated) {
+TEST(ServiceModulesTest, DisplayNameIsEmptyForAModuleThatIsNotSetUp) {
     const Korvo::PlayerInfo playerInfo;
     std::vector<std::pair<std::string, std::string>> answers;
     playerInfo.GetPlatformDisplayName("ada", [&](std::string name, std::string id) { answers.emplace_back(name, id); });

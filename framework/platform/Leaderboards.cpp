@@ -104,15 +104,22 @@ void Leaderboards::WriteToLeaderboard(const Players::PlatformAccountId& platform
     }
 }
 
-std::shared_ptr<LeaderboardQuery> Leaderboards::CreateQuery() const {
-    if (AvailableGameService() == nullptr) {
+std::shared_ptr<LeaderboardQuery> Leaderboards::CreateQuery(const std::string& leaderboardId,
+                                                            const ScoresCallback& callback) const {
+    std::shared_ptr<LeaderboardQuery> query;
+    if (AvailableGameService() != nullptr) {
+        try {
+            query = parent->GetPlatformServices().CreateLeaderboardQuery();
+        } catch (...) {
+            // No query: answered with none below.
+        }
+    }
+    if (!query) {
+        callback(leaderboardId, std::nullopt);
         return nullptr;
     }
-    try {
-        return parent->GetPlatformServices().CreateLeaderboardQuery();
-    } catch (...) {
-        return nullptr;
-    }
+    query->id = leaderboardId;
+    return query;
 }
 
 void Leaderboards::GetLeaderboardScores_AroundPlayer(const Players::PlatformAccountId& platformAccountId,
@@ -122,12 +129,10 @@ void Leaderboards::GetLeaderboardScores_AroundPlayer(const Players::PlatformAcco
     RequireLeaderboard(leaderboardId, FetchWithoutLeaderboard);
     RequireCount(numOfScoresToGet);
     RequireCallback(callback);
-    const std::shared_ptr<LeaderboardQuery> query = CreateQuery();
+    const std::shared_ptr<LeaderboardQuery> query = CreateQuery(leaderboardId, callback);
     if (!query) {
-        callback(leaderboardId, std::nullopt);
         return;
     }
-    query->id = leaderboardId;
     query->userScope = Services::LeaderboardUserScope::Global;
     query->timeScope = Services::LeaderboardTimeScope::AllTime;
     parent->StartRoutine(GetScoresAroundPlayer(platformAccountId, query, numOfScoresToGet, callback));
@@ -139,12 +144,10 @@ void Leaderboards::GetLeaderboardScores_PlayersFriends(const Players::PlatformAc
     RequireAccount(platformAccountId, FetchWithoutAccount);
     RequireLeaderboard(leaderboardId, FetchWithoutLeaderboard);
     RequireCallback(callback);
-    const std::shared_ptr<LeaderboardQuery> query = CreateQuery();
+    const std::shared_ptr<LeaderboardQuery> query = CreateQuery(leaderboardId, callback);
     if (!query) {
-        callback(leaderboardId, std::nullopt);
         return;
     }
-    query->id = leaderboardId;
     query->userScope = Services::LeaderboardUserScope::FriendsOnly;
     query->timeScope = Services::LeaderboardTimeScope::AllTime;
     query->range = {1, 30};
@@ -156,12 +159,10 @@ void Leaderboards::GetLeaderboardScores_BestScores(const std::string& leaderboar
     RequireLeaderboard(leaderboardId, FetchWithoutLeaderboard);
     RequireCount(numOfScoresToGet);
     RequireCallback(callback);
-    const std::shared_ptr<LeaderboardQuery> query = CreateQuery();
+    const std::shared_ptr<LeaderboardQuery> query = CreateQuery(leaderboardId, callback);
     if (!query) {
-        callback(leaderboardId, std::nullopt);
         return;
     }
-    query->id = leaderboardId;
     query->range = {0, numOfScoresToGet};
     query->userScope = Services::LeaderboardUserScope::Global;
     query->timeScope = Services::LeaderboardTimeScope::AllTime;

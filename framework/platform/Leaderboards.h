@@ -98,9 +98,9 @@ public:
     const std::map<std::string, std::string>& UserDisplayNameCache() const { return userDisplayNameCache; }
 
 private:
-    // What a fetch starts with once its arguments are checked: none when leaderboards are
-    // unavailable or no query can be made.
-    std::shared_ptr<LeaderboardQuery> CreateQuery() const;
+    // What a fetch starts with once its arguments are checked: a query of the leaderboard, or none
+    // after calling back with none when leaderboards are unavailable or no query can be made.
+    std::shared_ptr<LeaderboardQuery> CreateQuery(const std::string& leaderboardId, const ScoresCallback& callback) const;
     // The game service while the module is set up; null otherwise.
     Services::IGameService* GameService() const;
     // The game service when its local user is authenticated; null otherwise.

@@ -26,13 +26,7 @@ bool IsGameId(const std::string& gameId) {
 LocalAdvertisingService::LocalAdvertisingService(const std::filesystem::path& directory)
     : database(directory, FileName, Schema, "Advertising") {}
 
-void LocalAdvertisingService::Pump() {
-    std::vector<std::function<void()>> ready;
-    ready.swap(pending);
-    for (auto& delivery : ready) {
-        delivery();
-    }
-}
+void LocalAdvertisingService::Pump() { answers.Deliver(); }
 
 void LocalAdvertisingService::SetPrivacySetting(const std::string& category, const std::string& key,
                                                 const std::string& value) {
@@ -60,7 +54,7 @@ void LocalAdvertisingService::Initialise(const std::string& gameId, bool testMod
     } else {
         message = "The game identifier must be seven decimal digits, not \"" + gameId + "\"";
     }
-    pending.push_back([callback = std::move(callback), success, message = std::move(message)] {
+    answers.Queue([callback = std::move(callback), success, message = std::move(message)] {
         if (callback) {
             callback(success, message);
         }

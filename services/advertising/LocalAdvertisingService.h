@@ -18,6 +18,7 @@
 
 #include "services/advertising/IAdvertisingService.h"
 #include "services/advertising/PrivacySetting.h"
+#include "services/delivery/PendingAnswers.h"
 #include "services/storage/ServiceDatabase.h"
 
 namespace Services {
@@ -50,7 +51,7 @@ public:
 
 private:
     ServiceDatabase database;
-    std::vector<std::function<void()>> pending;
+    PendingAnswers answers;
     std::size_t initialisationCount = 0;
     bool testMode = false;
 };

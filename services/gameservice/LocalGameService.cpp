@@ -47,15 +47,7 @@ LocalGameService::LocalGameService(const std::filesystem::path& directory, std::
     : database(directory, FileName, Schema, "Game service"),
       osUserName(userName.empty() ? OsUserName() : std::move(userName)) {}
 
-void LocalGameService::Queue(std::function<void()> delivery) { pending.push_back(std::move(delivery)); }
-
-void LocalGameService::Pump() {
-    std::vector<std::function<void()>> ready;
-    ready.swap(pending);
-    for (auto& delivery : ready) {
-        delivery();
-    }
-}
+void LocalGameService::Pump() { answers.Deliver(); }
 
 void LocalGameService::Authenticate(AuthenticateCallback callback) {
     bool success = true;
@@ -69,7 +61,7 @@ void LocalGameService::Authenticate(AuthenticateCallback callback) {
         success = false;
     }
     // The user counts as signed in from the answer on, as with a service that answers over the network.
-    Queue([this, callback = std::move(callback), success] {
+    answers.Queue([this, callback = std::move(callback), success] {
         if (success) {
             authenticated = true;
             localUser = LocalUser{osUserName, osUserName};
@@ -98,7 +90,7 @@ void LocalGameService::ReportScore(const std::string& leaderboardId, std::int64_
             LogFailure("report a score", error);
         }
     }
-    Queue([callback = std::move(callback), success] {
+    answers.Queue([callback = std::move(callback), success] {
         if (callback) {
             callback(success);
         }
@@ -144,7 +136,7 @@ void LocalGameService::LoadScores(const std::string& leaderboardId, LeaderboardU
             result.localUserRow.reset();
         }
     }
-    Queue([callback = std::move(callback), result = std::move(result)] {
+    answers.Queue([callback = std::move(callback), result = std::move(result)] {
         if (callback) {
             callback(result);
         }
@@ -166,7 +158,7 @@ void LocalGameService::LoadUserProfiles(const std::vector<std::string>& userIds,
         LogFailure("load user profiles", error);
         profiles.clear();
     }
-    Queue([callback = std::move(callback), profiles = std::move(profiles)] {
+    answers.Queue([callback = std::move(callback), profiles = std::move(profiles)] {
         if (callback) {
             callback(profiles);
         }
@@ -213,7 +205,7 @@ void LocalGameService::ReportProgress(const std::string& achievementId, double p
             LogFailure("report achievement progress", error);
         }
     }
-    Queue([callback = std::move(callback), success] {
+    answers.Queue([callback = std::move(callback), success] {
         if (callback) {
             callback(success);
         }
@@ -246,7 +238,7 @@ void LocalGameService::LoadAchievements(AchievementsCallback callback) {
             achievements.clear();
         }
     }
-    Queue([callback = std::move(callback), success, achievements = std::move(achievements)] {
+    answers.Queue([callback = std::move(callback), success, achievements = std::move(achievements)] {
         if (callback) {
             callback(success, achievements);
         }

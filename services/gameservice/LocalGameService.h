@@ -15,6 +15,7 @@
 //
 // Threads: main thread only.
 
+#include "services/delivery/PendingAnswers.h"
 #include "services/gameservice/IGameService.h"
 #include "services/storage/ServiceDatabase.h"
 
@@ -75,14 +76,12 @@ public:
     const std::optional<std::string>& LastLeaderboardUIRequest() const { return lastLeaderboardUIRequest; }
 
 private:
-    void Queue(std::function<void()> delivery);
-
     ServiceDatabase database;
     bool authenticated = false;
     LocalUser localUser;
     std::string osUserName;
     std::vector<AchievementDescription> declaredAchievements;
-    std::vector<std::function<void()>> pending;
+    PendingAnswers answers;
     std::size_t achievementsUIRequests = 0;
     std::size_t allLeaderboardsUIRequests = 0;
     std::size_t leaderboardUIRequests = 0;

@@ -11,13 +11,7 @@ namespace Services {
 LocalStoreReviewService::LocalStoreReviewService(std::string projectPage, Opener opener)
     : projectPage(std::move(projectPage)), opener(std::move(opener)) {}
 
-void LocalStoreReviewService::Pump() {
-    std::vector<std::function<void()>> ready;
-    ready.swap(pending);
-    for (auto& delivery : ready) {
-        delivery();
-    }
-}
+void LocalStoreReviewService::Pump() { answers.Deliver(); }
 
 void LocalStoreReviewService::RequestReviewFlow(RequestCallback callback) {
     std::optional<ReviewFlow> flow;
@@ -27,7 +21,7 @@ void LocalStoreReviewService::RequestReviewFlow(RequestCallback callback) {
     } else {
         error = "The project page \"" + projectPage + "\" is not an http:// or https:// address";
     }
-    pending.push_back([callback = std::move(callback), flow = std::move(flow), error = std::move(error)] {
+    answers.Queue([callback = std::move(callback), flow = std::move(flow), error = std::move(error)] {
         if (callback) {
             callback(flow, error);
         }
@@ -44,7 +38,7 @@ void LocalStoreReviewService::LaunchReviewFlow(const ReviewFlow& flow, LaunchCal
             Engine::Log::Error("Store review: cannot open " + page);
         }
     }
-    pending.push_back([callback = std::move(callback)] {
+    answers.Queue([callback = std::move(callback)] {
         if (callback) {
             callback();
         }

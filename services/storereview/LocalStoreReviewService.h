@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "services/delivery/PendingAnswers.h"
 #include "services/storereview/DesktopBrowser.h"
 #include "services/storereview/IStoreReviewService.h"
 
@@ -39,7 +40,7 @@ public:
 private:
     std::string projectPage;
     Opener opener;
-    std::vector<std::function<void()>> pending;
+    PendingAnswers answers;
 };
 
 } // namespace Services

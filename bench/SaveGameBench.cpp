@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "bench/ScratchDirectory.h"
 #include "engine/storage/PersistentStore.h"
 #include "framework/platform/PlayerSavedData.h"
 #include "framework/platform/StoredBytes.h"
 #include "framework/players/SaveGameEntries.h"
 #include "game/services/SavedGameModeGUIDs.h"
 #include "game/services/ZemloSaveGame.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ ZemloSaveGame PlayedRecord() {
 }
 
 void BM_SaveGameWrite(benchmark::State& state) {
-    ScratchDirectory directory{"zemlo-save-bench"};
+    TemporaryDirectory directory{"zemlo-save-bench"};
     Engine::PersistentStore store(directory.Path());
     store.MakeCurrent();
     ZemloSaveGame record = PlayedRecord();
@@ -54,7 +54,7 @@ void BM_SaveGameWrite(benchmark::State& state) {
 BENCHMARK(BM_SaveGameWrite)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_SaveGameLoad(benchmark::State& state) {
-    ScratchDirectory directory{"zemlo-save-bench"};
+    TemporaryDirectory directory{"zemlo-save-bench"};
     Engine::PersistentStore store(directory.Path());
     store.MakeCurrent();
     Korvo::StoredBytes::Write(Korvo::PlayerSavedData::cDataKey, PlayedRecord().Pack());

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/ScratchDirectory.h"
 #include "engine/storage/PersistentStore.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::string SaveRecordText() {
 }
 
 void BM_StoreWrite4KB(benchmark::State& state) {
-    ScratchDirectory directory{"zemlo-store-bench"};
+    TemporaryDirectory directory{"zemlo-store-bench"};
     Engine::PersistentStore store(directory.Path());
     std::string value = SaveRecordText();
     std::size_t round = 0;
@@ -38,7 +38,7 @@ void BM_StoreWrite4KB(benchmark::State& state) {
 BENCHMARK(BM_StoreWrite4KB)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_StoreRead4KB(benchmark::State& state) {
-    ScratchDirectory directory{"zemlo-store-bench"};
+    TemporaryDirectory directory{"zemlo-store-bench"};
     Engine::PersistentStore store(directory.Path());
     store.SetString("GameSaveData", SaveRecordText());
     for (auto _ : state) {
@@ -48,7 +48,7 @@ void BM_StoreRead4KB(benchmark::State& state) {
 BENCHMARK(BM_StoreRead4KB)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_StoreOpen(benchmark::State& state) {
-    ScratchDirectory directory{"zemlo-store-bench"};
+    TemporaryDirectory directory{"zemlo-store-bench"};
     Engine::PersistentStore(directory.Path()).SetString("GameSaveData", SaveRecordText());
     for (auto _ : state) {
         Engine::PersistentStore store(directory.Path());

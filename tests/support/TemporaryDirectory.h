@@ -1,6 +1,6 @@
 #pragma once
-// TemporaryDirectory: a new empty folder under the system's temporary directory, removed with
-// everything in it when the object goes.
+// TemporaryDirectory: a new empty folder under the system's temporary directory for a test's or a
+// benchmark's files, removed with everything in it when the object goes.
 
 #include <stdlib.h>
 

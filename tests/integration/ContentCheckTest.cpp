@@ -3,7 +3,6 @@
 // build's own content root once the tables exist there (until then that test is skipped).
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
@@ -181,21 +182,13 @@ struct Fixture {
 
 class ContentCheckTest : public testing::Test {
 protected:
-    ContentCheckTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemlo-content-check-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-    }
-    ~ContentCheckTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-
     RunResult Check(const Fixture& fixture) const {
         fixture.Write(root);
         return RunChecker("--content '" + root.string() + "'");
     }
 
-    std::filesystem::path root;
+    TemporaryDirectory directory{"zemlo-content-check"};
+    const std::filesystem::path root = directory.Path();
 };
 
 TEST_F(ContentCheckTest, ContentThatMeetsEveryRulePasses) {

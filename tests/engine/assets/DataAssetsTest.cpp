@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/reflect/FieldError.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
@@ -46,8 +46,6 @@ class DataAssetsTest : public testing::Test {
 protected:
     DataAssetsTest() {
         previousRoot = Engine::Application::ContentRoot();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemlo-assets-XXXXXX").string();
-        root = mkdtemp(pattern.data());
         Engine::Application::SetContentRoot(root);
         Engine::TypeRegistry& types = runtime.Types();
         types.Register<Cards::Card>("Cards.Card").Field("name", &Cards::Card::name).Field("value", &Cards::Card::value);
@@ -57,11 +55,7 @@ protected:
         types.Register<Cards::Pack, Cards::Deck>("Cards.Pack").Field("sealed", &Cards::Pack::sealed);
     }
 
-    ~DataAssetsTest() override {
-        Engine::Application::SetContentRoot(previousRoot);
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
+    ~DataAssetsTest() override { Engine::Application::SetContentRoot(previousRoot); }
 
     // Writes `text` to Resources/`name` under the content root; returns the file's path.
     std::filesystem::path WriteResource(const std::string& name, const std::string& text) const {
@@ -71,9 +65,10 @@ protected:
         return path;
     }
 
+    TemporaryDirectory directory{"zemlo-assets"}; // first: made before the members below and removed after them
+    const std::filesystem::path root = directory.Path();
     Engine::Runtime runtime;
     std::filesystem::path previousRoot;
-    std::filesystem::path root;
 };
 
 constexpr const char* GoodPack = R"({

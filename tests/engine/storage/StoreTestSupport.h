@@ -16,41 +16,36 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace EngineTests {
 
-// A new folder under the system's temporary folder, removed with everything in it.
+// A new folder under the system's temporary folder, reachable by an unprivileged user too (see
+// Unprivileged), removed with everything in it even where a test took away the owner's rights.
 class TempDirectory {
 public:
     TempDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemlo-store-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot create a temporary folder from " << pattern;
-        }
-        path = pattern;
-        // Reachable by an unprivileged user too (see Unprivileged).
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                               std::filesystem::perms::group_exec |
-                                               std::filesystem::perms::others_read |
-                                               std::filesystem::perms::others_exec);
+        std::filesystem::permissions(Path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                 std::filesystem::perms::group_exec |
+                                                 std::filesystem::perms::others_read |
+                                                 std::filesystem::perms::others_exec);
     }
     ~TempDirectory() {
         std::error_code error;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(path, error)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Path(), error)) {
             if (entry.is_directory(error)) {
                 std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
                                              std::filesystem::perm_options::add, error);
             }
         }
-        std::filesystem::remove_all(path, error);
     }
     TempDirectory(const TempDirectory&) = delete;
     TempDirectory& operator=(const TempDirectory&) = delete;
 
-    const std::filesystem::path& Path() const { return path; }
+    const std::filesystem::path& Path() const { return directory.Path(); }
 
 private:
-    std::filesystem::path path;
+    TemporaryDirectory directory{"zemlo-store"};
 };
 
 // The names of the entries of `directory`.

@@ -19,6 +19,7 @@
 #include "framework/core/Systems.h"
 #include "framework/language/Localisation.h"
 #include "framework/platform/PlatformSystem.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace LocalisationTests {
 
@@ -42,8 +43,6 @@ class LocalisationFixture : public ::testing::Test {
 protected:
     LocalisationFixture() {
         previousRoot = Engine::Application::ContentRoot();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemlo-l10n-XXXXXX").string();
-        root = mkdtemp(pattern.data());
         Engine::Application::SetContentRoot(root);
         previousSink = Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view line) {
             if (level == Engine::Log::Level::Error) {
@@ -59,8 +58,6 @@ protected:
         Korvo::Systems::ResetForTests();
         Engine::Log::SetSink(std::move(previousSink));
         Engine::Application::SetContentRoot(previousRoot);
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 
     // Writes `text` to Resources/LocalisationData/`name` under the content root.
@@ -96,12 +93,15 @@ protected:
         Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [language] { return language; };
     }
 
-    std::filesystem::path root;
-    std::vector<std::string> errors;
-
 private:
+    TemporaryDirectory directory{"zemlo-l10n"}; // first: made before the members below and removed after them
     std::filesystem::path previousRoot;
     Engine::Log::Sink previousSink;
+
+protected:
+    // The content root, a temporary folder.
+    const std::filesystem::path root = directory.Path();
+    std::vector<std::string> errors;
 };
 
 // Sets the locale variables for the life of the object, restoring them after.

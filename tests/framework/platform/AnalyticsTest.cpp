@@ -128,8 +128,9 @@ TEST_F(AnalyticsTest, CallersBeforeTheEndOfStartUpRunInOrderOnTheWorkerAndLaterO
     release->Raise();
     ASSERT_TRUE(secondRan->Wait());
     // The worker sets the state after the last callback; the third caller may come just before.
-    for (int i = 0; i < 1000 && OnlineServices::InitState() != State::Finished; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (OnlineServices::InitState() != State::Finished && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
     }
     ASSERT_EQ(OnlineServices::InitState(), State::Finished);
     OnlineServices::InitialiseOnlineServices(services, [&calls] { calls.Add("after the end"); });

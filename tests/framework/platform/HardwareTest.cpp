@@ -1,7 +1,6 @@
 #include "framework/platform/Hardware.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "framework/platform/Display.h"
 #include "framework/platform/PlatformSystem.h"
 #include "tests/framework/platform/PlatformTestFixture.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace PlatformTests {
 namespace {
@@ -308,22 +308,15 @@ TEST_F(HardwareTest, DefaultResolutionIsTheNativeSizeAtTheCurrentRate) {
 class FakeOpener {
 public:
     FakeOpener() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemlo-opener-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        output = folder / "arguments.txt";
-        const std::filesystem::path script = folder / "xdg-open";
+        const std::filesystem::path script = folder.Path() / "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << output.string() << ".part'\nmv '" << output.string()
                               << ".part' '" << output.string() << "'\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         const char* path = std::getenv("PATH");
         savedPath = path != nullptr ? path : "";
-        setenv("PATH", (folder.string() + ":" + savedPath).c_str(), 1);
+        setenv("PATH", (folder.Path().string() + ":" + savedPath).c_str(), 1);
     }
-    ~FakeOpener() {
-        setenv("PATH", savedPath.c_str(), 1);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    ~FakeOpener() { setenv("PATH", savedPath.c_str(), 1); }
     FakeOpener(const FakeOpener&) = delete;
     FakeOpener& operator=(const FakeOpener&) = delete;
 
@@ -341,8 +334,8 @@ public:
     }
 
 private:
-    std::filesystem::path folder;
-    std::filesystem::path output;
+    TemporaryDirectory folder{"zemlo-opener"};
+    std::filesystem::path output = folder.Path() / "arguments.txt";
     std::string savedPath;
 };
 

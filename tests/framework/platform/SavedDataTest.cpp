@@ -1,7 +1,6 @@
 // Both saved-data modules over a real store file in a temporary folder.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "engine/storage/PersistentStore.h"
 #include "framework/platform/PlayerSavedData.h"
 #include "framework/platform/SystemSavedData.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace PlatformTests {
 namespace {
@@ -47,8 +47,6 @@ protected:
     using Module = typename Save::Module;
 
     SavedDataTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemlo-saves-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
         OpenStore();
         module.onLoadingStarted.Add([this] { events.emplace_back("loading started"); });
         module.onLoadingFinished.Add([this](bool success) { events.push_back(std::string("loading finished ") + (success ? "true" : "false")); });
@@ -56,16 +54,12 @@ protected:
         module.onWritingFinished.Add([this](bool success) { events.push_back(std::string("writing finished ") + (success ? "true" : "false")); });
     }
 
-    ~SavedDataTest() override {
-        store.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    ~SavedDataTest() override { store.reset(); }
 
     // Closes the store, if open, and opens the file again as the current store.
     void OpenStore() {
         store.reset();
-        store = std::make_unique<Engine::PersistentStore>(folder);
+        store = std::make_unique<Engine::PersistentStore>(folder.Path());
         store->MakeCurrent();
     }
 
@@ -82,7 +76,7 @@ protected:
         Save::Write(module, bytes, [&](bool success) { events.push_back(std::string("callback ") + (success ? "true" : "false")); });
     }
 
-    std::filesystem::path folder;
+    TemporaryDirectory folder{"zemlo-saves"};
     std::unique_ptr<Engine::PersistentStore> store;
     Module module;
     std::vector<std::string> events;
@@ -144,18 +138,14 @@ TYPED_TEST(SavedDataTest, CallbacksMayBeLeftOut) {
 }
 
 TEST(PlayerSavedDataTest, EveryAccountSharesTheOneSave) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zemlo-saves-XXXXXX").string();
-    const std::filesystem::path folder = mkdtemp(pattern.data());
-    {
-        Engine::PersistentStore store(folder);
-        store.MakeCurrent();
-        Korvo::PlayerSavedData module;
-        module.WritePlayerSavedData("ada", Bytes{4, 2}, nullptr);
-        std::optional<Bytes> loaded;
-        module.LoadPlayerSavedData("grace", [&](Bytes bytes) { loaded = std::move(bytes); });
-        EXPECT_EQ(loaded, (Bytes{4, 2}));
-    }
-    std::filesystem::remove_all(folder);
+    const TemporaryDirectory folder("zemlo-saves");
+    Engine::PersistentStore store(folder.Path());
+    store.MakeCurrent();
+    Korvo::PlayerSavedData module;
+    module.WritePlayerSavedData("ada", Bytes{4, 2}, nullptr);
+    std::optional<Bytes> loaded;
+    module.LoadPlayerSavedData("grace", [&](Bytes bytes) { loaded = std::move(bytes); });
+    EXPECT_EQ(loaded, (Bytes{4, 2}));
 }
 
 } // namespace

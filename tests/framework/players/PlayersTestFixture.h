@@ -3,7 +3,6 @@
 // in a new temporary folder, with localisation disabled so that new players are named "Player".
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -15,27 +14,23 @@
 #include "framework/language/Localisation.h"
 #include "framework/players/PlayerSystem.h"
 #include "tests/framework/platform/PlatformTestFixture.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace PlayersTests {
 
 class PlayersFixture : public PlatformTests::PlatformFixture {
 protected:
     PlayersFixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemlo-players-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        folder = pattern;
         OpenStore();
         Korvo::Language::Localisation::ResetForTests();
         Korvo::Language::Localisation::IsEnabled = false;
     }
 
     ~PlayersFixture() override {
+        // The platform's services keep files in the folder: they close before it goes.
+        runtime.reset();
         Korvo::Language::Localisation::ResetForTests();
         store.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     // Boots the registry with the platform and player systems and returns the player system.
@@ -58,10 +53,13 @@ protected:
 
     Engine::PersistentStore& Store() { return *store; }
 
-    std::filesystem::path folder;
-
 private:
+    TemporaryDirectory directory{"zemlo-players"}; // first: made before the members below and removed after them
     std::unique_ptr<Engine::PersistentStore> store;
+
+protected:
+    // The temporary folder the store's file is in.
+    const std::filesystem::path folder = directory.Path();
 };
 
 } // namespace PlayersTests

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -30,6 +29,7 @@
 #include "game/quiz/SwitzerlandRegionDataLibrary.h"
 #include "game/quiz/UKRegionDataLibrary.h"
 #include "game/quiz/USARegionDataLibrary.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
@@ -44,20 +44,16 @@ protected:
         Korvo::RegisterKorvoTypes(runtime.Types());
         ZemloApplication::RegisterZemloTypes(runtime.Types());
         previousRoot = Engine::Application::ContentRoot();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemlo-tables-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        Engine::Application::SetContentRoot(root);
+        Engine::Application::SetContentRoot(root.Path());
     }
 
     ~LibraryAssetsTest() override {
         Libraries::ResetForTests();
         Engine::Application::SetContentRoot(previousRoot);
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 
     void WriteLibrary(const std::string& name, const std::string& text) const {
-        const std::filesystem::path folder = root / "Resources" / "Libraries";
+        const std::filesystem::path folder = root.Path() / "Resources" / "Libraries";
         std::filesystem::create_directories(folder);
         std::ofstream(folder / (name + ".json"), std::ios::binary) << text;
     }
@@ -69,9 +65,9 @@ protected:
         return std::unique_ptr<T>(dynamic_cast<T*>(asset.release()));
     }
 
+    TemporaryDirectory root{"zemlo-tables"}; // first: made before the members below and removed after them
     Engine::Runtime runtime;
     std::filesystem::path previousRoot;
-    std::filesystem::path root;
 };
 
 TEST_F(LibraryAssetsTest, TheCountryTableReadsEveryFieldOfItsRows) {

@@ -12,9 +12,16 @@
 
 namespace Engine {
 
+class FieldReader;
+
 class DataAsset : public Object {
 public:
     ~DataAsset() override = default;
+
+    // Called once its fields are read: checks what they say together and derives what the asset
+    // keeps from them (names resolved to indices, say). A fault is raised through reader.Fail,
+    // which names the file.
+    virtual void AfterRead(FieldReader& reader) { (void)reader; }
 
 protected:
     DataAsset() = default;

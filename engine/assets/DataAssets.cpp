@@ -80,6 +80,7 @@ std::unique_ptr<DataAsset> DataAssets::LoadFile(const std::filesystem::path& fil
     json.erase(typeMember);
     FieldReader reader(types, fileName);
     std::unique_ptr<DataAsset> asset = type->Create<DataAsset>(reader, json);
+    asset->AfterRead(reader);
     asset->SetName(file.stem().string());
     return asset;
 }

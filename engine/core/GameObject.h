@@ -45,6 +45,10 @@ public:
     // descendants' behaviours (see Behaviour.h).
     void SetActive(bool value);
 
+    // Marked as never moving; components that would move their object every frame leave it alone.
+    bool IsStatic() const { return isStatic; }
+    void SetStatic(bool value) { isStatic = value; }
+
     // Adds a component. A component arriving on an object that is active in the hierarchy is
     // awoken and enabled at once.
     template <class T, class... Args>
@@ -168,6 +172,7 @@ private:
 
     int sceneHandle = 0;
     bool activeSelf = true;
+    bool isStatic = false;
     GameObject* parent = nullptr;
     Transform* transform = nullptr;
     std::vector<std::unique_ptr<Component>> components;

@@ -14,6 +14,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/AnimatorController.h"
 
 namespace Engine {
 
@@ -33,6 +35,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<TextLabel, Graphic>("Engine.TextLabel");
     registry.Register<Camera, Behaviour>("Engine.Camera");
     registry.Register<MeshRenderer, Behaviour>("Engine.MeshRenderer");
+    RegisterAnimatorControllerTypes(registry);
+    registry.Register<Animator, Behaviour>("Engine.Animator").Field("updateMode", &Animator::updateMode);
 }
 
 } // namespace Engine

@@ -1,6 +1,9 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
 
 namespace Engine {
 
@@ -16,6 +19,29 @@ void Image::SetType(ImageType value) {
 
 void Image::SetPreserveAspect(bool value) {
     preserveAspect = value;
+    SetVerticesDirty();
+}
+
+void Image::SetFillMethod(FillMethod value) {
+    fillMethod = value;
+    SetVerticesDirty();
+}
+
+void Image::SetFillAmount(float value) {
+    const float clamped = std::clamp(value, 0.0f, 1.0f);
+    if (clamped != fillAmount) {
+        fillAmount = clamped;
+        SetVerticesDirty();
+    }
+}
+
+void Image::SetFillOrigin(int value) {
+    fillOrigin = value;
+    SetVerticesDirty();
+}
+
+void Image::SetFillClockwise(bool value) {
+    fillClockwise = value;
     SetVerticesDirty();
 }
 
@@ -39,6 +65,13 @@ Rect Image::DrawingRect(const Rect& rect) const {
 
 void Image::PopulateMesh(GraphicMesh& mesh, const Rect& rect) {
     const Color32 color = GetColor().ToColor32();
+    if (type == ImageType::Filled) {
+        if (sprite) {
+            mesh.SetTexture(sprite->Texture());
+        }
+        PopulateFilled(mesh, DrawingRect(rect), sprite ? sprite->Uv() : UvRect{});
+        return;
+    }
     if (!sprite) {
         mesh.AddRect(rect, {}, color);
         return;
@@ -80,6 +113,95 @@ void Image::PopulateSliced(GraphicMesh& mesh, const Rect& rect) const {
             }
             mesh.AddRect(cell, {us[column], vs[row + 1], us[column + 1], vs[row]}, color);
         }
+    }
+}
+
+void Image::PopulateFilled(GraphicMesh& mesh, const Rect& rect, const UvRect& uv) const {
+    if (fillAmount <= 0 || rect.width <= 0 || rect.height <= 0) {
+        return;
+    }
+    if (fillMethod == FillMethod::Radial360) {
+        PopulateRadial(mesh, rect, uv);
+        return;
+    }
+    const bool fromFarEdge = fillOrigin == 1;
+    Rect part = rect;
+    UvRect partUv = uv;
+    if (fillMethod == FillMethod::Horizontal) {
+        part.width = rect.width * fillAmount;
+        const float du = (uv.u1 - uv.u0) * fillAmount;
+        if (fromFarEdge) {
+            part.x = rect.x + rect.width - part.width;
+            partUv.u0 = uv.u1 - du;
+        } else {
+            partUv.u1 = uv.u0 + du;
+        }
+    } else {
+        part.height = rect.height * fillAmount;
+        // v grows downwards: the bottom edge is v1.
+        const float dv = (uv.v1 - uv.v0) * fillAmount;
+        if (fromFarEdge) {
+            part.y = rect.y + rect.height - part.height;
+            partUv.v1 = uv.v0 + dv;
+        } else {
+            partUv.v0 = uv.v1 - dv;
+        }
+    }
+    mesh.AddRect(part, partUv, GetColor().ToColor32());
+}
+
+void Image::PopulateRadial(GraphicMesh& mesh, const Rect& rect, const UvRect& uv) const {
+    constexpr float Tau = 2.0f * std::numbers::pi_v<float>;
+    const Color32 color = GetColor().ToColor32();
+    const Vector2 centre = rect.Center();
+    const float halfWidth = rect.width * 0.5f;
+    const float halfHeight = rect.height * 0.5f;
+    // Angles in the usual sense (counter-clockwise from +X) of the start directions per origin.
+    constexpr std::array<float, 4> StartAngles = {-0.5f * std::numbers::pi_v<float>, 0.0f,
+                                                  0.5f * std::numbers::pi_v<float>, std::numbers::pi_v<float>};
+    const float start = StartAngles[static_cast<std::size_t>(fillOrigin >= 0 && fillOrigin < 4 ? fillOrigin : 0)];
+    const float sign = fillClockwise ? -1.0f : 1.0f;
+    const float sweep = fillAmount * Tau;
+
+    // The point where the ray from the centre at `angle` leaves the rect, with its texture coordinates.
+    auto edgeVertex = [&](float angle) {
+        const float dx = std::cos(angle);
+        const float dy = std::sin(angle);
+        const float reach = std::max(std::abs(dx) / halfWidth, std::abs(dy) / halfHeight);
+        const Vector2 p{centre.x + dx / reach, centre.y + dy / reach};
+        const float fu = (p.x - rect.x) / rect.width;
+        const float fv = (p.y - rect.y) / rect.height;
+        return UIVertex{p, color, {uv.u0 + (uv.u1 - uv.u0) * fu, uv.v1 - (uv.v1 - uv.v0) * fv}};
+    };
+
+    // Sweep positions where the boundary turns a corner, so each triangle's outer edge is straight.
+    std::array<float, 6> stops{};
+    std::size_t count = 0;
+    stops[count++] = 0;
+    std::array<float, 4> corners{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float cornerAngle = std::atan2(i < 2 ? halfHeight : -halfHeight, (i == 0 || i == 3) ? halfWidth : -halfWidth);
+        float along = std::fmod(sign * (cornerAngle - start), Tau);
+        if (along < 0) {
+            along += Tau;
+        }
+        corners[i] = along;
+    }
+    std::sort(corners.begin(), corners.end());
+    for (float along : corners) {
+        if (along > 0 && along < sweep) {
+            stops[count++] = along;
+        }
+    }
+    stops[count++] = sweep;
+
+    const std::uint32_t hub = mesh.AddVertex(
+        {centre, color, {(uv.u0 + uv.u1) * 0.5f, (uv.v0 + uv.v1) * 0.5f}});
+    std::uint32_t previous = mesh.AddVertex(edgeVertex(start));
+    for (std::size_t i = 1; i < count; ++i) {
+        const std::uint32_t next = mesh.AddVertex(edgeVertex(start + sign * stops[i]));
+        mesh.AddTriangle(hub, previous, next);
+        previous = next;
     }
 }
 

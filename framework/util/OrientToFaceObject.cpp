@@ -36,6 +36,12 @@ void OrientToFaceObject::OrientAllInScene() {
     }
 }
 
+void OrientToFaceObject::Awake() {
+    if (GetGameObject().IsStatic()) {
+        SetEnabled(false);
+    }
+}
+
 void OrientToFaceObject::Update() { OrientToFaceTargetObject(); }
 
 } // namespace Korvo

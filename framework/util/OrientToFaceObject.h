@@ -1,5 +1,6 @@
 #pragma once
-// OrientToFaceObject: keeps its object turned towards a target, every frame while enabled.
+// OrientToFaceObject: keeps its object turned towards a target, every frame while enabled. On an
+// object marked static it disables itself when it wakes, and never turns.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -23,6 +24,7 @@ public:
     static void OrientAllInScene();
 
 protected:
+    void Awake() override;
     void Update() override;
 };
 

@@ -170,4 +170,22 @@ TEST_F(OrientToFaceObjectTest, OrientAllInSceneTurnsEveryOneInTheOpenScenesAtOnc
     }
 }
 
+
+TEST_F(OrientToFaceObjectTest, OnAStaticObjectDisablesItselfAndNeverTurns) {
+    Transform& target = CreateAt("Target", {0, 5, 5});
+    GameObject& self = GameObject::Create("Self");
+    self.SetActive(false);
+    self.SetStatic(true);
+    OrientToFaceObject& orient = self.AddComponent<OrientToFaceObject>();
+    orient.objectToFace = target;
+    const Quaternion initial = Quaternion::Euler(10, 20, 30);
+    self.GetTransform().SetRotation(initial);
+
+    self.SetActive(true);
+    runtime.Step(1.0f / 60);
+
+    EXPECT_FALSE(orient.IsEnabled());
+    EXPECT_LT(Quaternion::Angle(self.GetTransform().Rotation(), initial), 1e-2f);
+}
+
 } // namespace

@@ -86,7 +86,12 @@ void Image::PopulateMesh(GraphicMesh& mesh, const Rect& rect) {
 
 void Image::PopulateSliced(GraphicMesh& mesh, const Rect& rect) const {
     const Color32 color = GetColor().ToColor32();
+    const float unitsPerPixel = 1.0f / sprite->PixelsPerUnit();
     SpriteBorder border = sprite->Border();
+    border.left *= unitsPerPixel;
+    border.bottom *= unitsPerPixel;
+    border.right *= unitsPerPixel;
+    border.top *= unitsPerPixel;
     // Borders that do not fit the rect shrink in proportion.
     if (const float across = border.left + border.right; across > rect.width && across > 0) {
         border.left *= rect.width / across;

@@ -13,7 +13,8 @@ namespace Engine {
 
 enum class ImageType {
     Simple, // the sprite stretched over the rect (or fitted, with preserveAspect)
-    Sliced, // the sprite's border drawn at its size in canvas units, the middle stretched
+    Sliced, // the sprite's border drawn at its size in canvas units (its pixels over the sprite's
+            // pixels per unit), the middle stretched
     Filled, // the fraction fillAmount of the (simple) image, cut as fillMethod says
 };
 

@@ -4,8 +4,10 @@
 
 namespace Engine {
 
-Sprite::Sprite(std::shared_ptr<Texture2D> texture, PixelRect rect, Vector2 pivot, SpriteBorder border, std::string name)
-    : texture(std::move(texture)), rect(rect), pivot(pivot), border(border), name(std::move(name)) {
+Sprite::Sprite(std::shared_ptr<Texture2D> texture, PixelRect rect, Vector2 pivot, SpriteBorder border, std::string name,
+               float pixelsPerUnit)
+    : texture(std::move(texture)), rect(rect), pivot(pivot), border(border), name(std::move(name)),
+      pixelsPerUnit(pixelsPerUnit) {
     if (!this->texture) {
         throw ArgumentNullError("A sprite needs a texture");
     }
@@ -18,6 +20,9 @@ Sprite::Sprite(std::shared_ptr<Texture2D> texture, PixelRect rect, Vector2 pivot
         border.left + border.right > static_cast<float>(rect.width) ||
         border.bottom + border.top > static_cast<float>(rect.height)) {
         throw ArgumentError("A sprite's border must fit inside its rect");
+    }
+    if (!(pixelsPerUnit > 0)) {
+        throw ArgumentError("A sprite's pixels per unit must be positive");
     }
 }
 

@@ -27,10 +27,11 @@ struct SpriteBorder {
 class Sprite {
 public:
     // A sprite over `rect` of `texture` (pixels from the top-left); `pivot` in fractions of the
-    // rect from its bottom-left corner. A null texture, a rect that is empty or leaves the
-    // texture, or a border wider than the rect is an argument error.
+    // rect from its bottom-left corner; `pixelsPerUnit` texture pixels make one canvas unit of a
+    // sliced border. A null texture, a rect that is empty or leaves the texture, a border wider
+    // than the rect or a pixels-per-unit that is not positive is an argument error.
     Sprite(std::shared_ptr<Texture2D> texture, PixelRect rect, Vector2 pivot = {0.5f, 0.5f}, SpriteBorder border = {},
-           std::string name = {});
+           std::string name = {}, float pixelsPerUnit = 1.0f);
     // A sprite over the whole texture.
     static std::shared_ptr<const Sprite> Create(std::shared_ptr<Texture2D> texture, std::string name = {});
 
@@ -38,6 +39,7 @@ public:
     PixelRect Rect() const { return rect; }
     Vector2 Pivot() const { return pivot; }
     SpriteBorder Border() const { return border; }
+    float PixelsPerUnit() const { return pixelsPerUnit; }
     const std::string& Name() const { return name; }
     // The rect's texture coordinates.
     UvRect Uv() const;
@@ -50,6 +52,7 @@ private:
     Vector2 pivot;
     SpriteBorder border;
     std::string name;
+    float pixelsPerUnit;
 };
 
 } // namespace Engine

@@ -36,7 +36,7 @@ std::vector<float> Numbers(const json& entry, const char* field, std::size_t cou
 }
 
 std::shared_ptr<const Sprite> ParseSprite(const json& entry, int index, const std::shared_ptr<Texture2D>& texture,
-                                          std::set<std::string>& names) {
+                                          float pixelsPerUnit, std::set<std::string>& names) {
     const std::string where = "sprite " + std::to_string(index);
     if (!entry.is_object()) {
         throw Fault{where + " must be an object"};
@@ -75,7 +75,7 @@ std::shared_ptr<const Sprite> ParseSprite(const json& entry, int index, const st
         border = {b[0], b[1], b[2], b[3]};
     }
     try {
-        return std::make_shared<const Sprite>(texture, rect, pivot, border, name);
+        return std::make_shared<const Sprite>(texture, rect, pivot, border, name, pixelsPerUnit);
     } catch (const ArgumentError& e) {
         throw Fault{where + ": " + e.what()};
     }
@@ -107,6 +107,13 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& json
             }
             texturePath = jsonPath.parent_path() / document["texture"].get<std::string>();
         }
+        float pixelsPerUnit = 1.0f;
+        if (document.contains("pixelsPerUnit")) {
+            if (!document["pixelsPerUnit"].is_number() || !(document["pixelsPerUnit"].get<float>() > 0)) {
+                throw Fault{"\"pixelsPerUnit\" must be a positive number"};
+            }
+            pixelsPerUnit = document["pixelsPerUnit"].get<float>();
+        }
         if (!document.contains("sprites") || !document["sprites"].is_array()) {
             throw Fault{"the sheet needs a \"sprites\" array"};
         }
@@ -119,7 +126,7 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& json
         std::vector<std::shared_ptr<const Sprite>> sprites;
         std::set<std::string> names;
         for (const json& entry : document["sprites"]) {
-            sprites.push_back(ParseSprite(entry, static_cast<int>(sprites.size()), texture, names));
+            sprites.push_back(ParseSprite(entry, static_cast<int>(sprites.size()), texture, pixelsPerUnit, names));
         }
         return std::make_shared<SpriteSheet>(std::move(texture), std::move(sprites));
     } catch (const json::exception& e) {

@@ -5,6 +5,8 @@
 //   {
 //     "texture": "Flags.png",                  optional: the PNG beside this file; by default
 //                                              the file's own name with ".png"
+//     "pixelsPerUnit": 2,                      optional: texture pixels per canvas unit of a
+//                                              sliced border (1 by default)
 //     "sprites": [                             in index order
 //       { "name": "France",                    optional, unique in the sheet
 //         "x": 0, "y": 0,                      pixels from the texture's top-left

@@ -237,6 +237,15 @@ TEST_F(CanvasTest, ASlicedImageKeepsItsBorderAndStretchesTheMiddle) {
 
     const Engine::GraphicMesh& small = image.MeshFor({0, 0, 5, 50});
     EXPECT_EQ(small.Vertices()[2].position.x, 2.0f) << "a border wider than the rect shrinks in proportion";
+
+    // Drawn at two texture pixels per unit, the border takes half the canvas units and the
+    // same texels.
+    image.SetSprite(std::make_shared<const Engine::Sprite>(texture, Engine::PixelRect{0, 0, 40, 20}, Vector2{0.5f, 0.5f},
+                                                           Engine::SpriteBorder{4, 2, 6, 3}, "", 2.0f));
+    const Engine::GraphicMesh& sharp = image.MeshFor({0, 0, 100, 50});
+    EXPECT_EQ(sharp.Vertices()[16].position, (Vector2{2, 1}));
+    EXPECT_EQ(sharp.Vertices()[18].position, (Vector2{97, 48.5f}));
+    ExpectNear(sharp.Vertices()[16].uv, {4.0f / 40, 18.0f / 20}, "the middle's bottom-left texel at 2 pixels per unit");
 }
 
 TEST_F(CanvasTest, RaycastsFindTheTargetsUnderThePointTopMostFirst) {

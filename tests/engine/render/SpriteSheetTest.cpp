@@ -52,15 +52,18 @@ TEST_F(SpriteSheetTest, LoadsSpritesByIndexAndByNameWithTheTextureBesideIt) {
     EXPECT_EQ(sheet->Get(1)->Uv(), (Engine::UvRect{0.5f, 0.25f, 1, 0.75f}));
     EXPECT_EQ(sheet->Get(2)->Pivot(), (Engine::Vector2{0.5f, 0.5f})) << "the default pivot is the centre";
     EXPECT_EQ(sheet->Get(2)->Texture(), sheet->Texture()) << "one texture for the whole sheet";
+    EXPECT_EQ(sheet->Get(0)->PixelsPerUnit(), 1.0f) << "one pixel per unit by default";
     EXPECT_EQ(sheet->Find("missing"), nullptr);
     EXPECT_THROW(sheet->Get(3), Engine::ArgumentError);
 }
 
-TEST_F(SpriteSheetTest, ATextureCanBeNamed) {
+TEST_F(SpriteSheetTest, ATextureCanBeNamedAndDrawnAtSeveralPixelsPerUnit) {
     std::filesystem::copy_file(folder / "Sheet.png", folder / "Other.png");
-    const auto sheet = SpriteSheet::Load(Write("Named.json", R"({"texture": "Other.png", "sprites": []})"));
-    EXPECT_EQ(sheet->Count(), 0);
+    const auto sheet = SpriteSheet::Load(Write("Named.json", R"({"texture": "Other.png", "pixelsPerUnit": 2,
+        "sprites": [{ "x": 0, "y": 0, "width": 8, "height": 8 }]})"));
+    EXPECT_EQ(sheet->Count(), 1);
     EXPECT_EQ(sheet->Texture()->Height(), 32);
+    EXPECT_EQ(sheet->Get(0)->PixelsPerUnit(), 2.0f);
 }
 
 TEST_F(SpriteSheetTest, BadSheetsFailWithTheFileAndTheFault) {
@@ -82,6 +85,8 @@ TEST_F(SpriteSheetTest, BadSheetsFailWithTheFileAndTheFault) {
         {R"({"sprites": [{"x": 0, "y": 0, "width": 8, "height": 8, "border": [5, 0, 5, 0]}]})", "border must fit inside its rect"},
         {R"({"texture": "Missing.png", "sprites": []})", "its texture can't be read"},
         {R"({"texture": 3, "sprites": []})", "\"texture\" must be a string"},
+        {R"({"pixelsPerUnit": 0, "sprites": []})", "\"pixelsPerUnit\" must be a positive number"},
+        {R"({"pixelsPerUnit": "2", "sprites": []})", "\"pixelsPerUnit\" must be a positive number"},
     };
     for (const Case& c : cases) {
         const std::filesystem::path path = Write("Sheet.json", c.json);

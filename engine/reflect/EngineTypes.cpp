@@ -16,6 +16,9 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/AnimatorController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace Engine {
 
@@ -37,6 +40,27 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<MeshRenderer, Behaviour>("Engine.MeshRenderer");
     RegisterAnimatorControllerTypes(registry);
     registry.Register<Animator, Behaviour>("Engine.Animator").Field("updateMode", &Animator::updateMode);
+    registry.Register<Navigation>("Engine.Navigation")
+        .Field("mode", &Navigation::mode)
+        .Field("selectOnUp", &Navigation::selectOnUp)
+        .Field("selectOnDown", &Navigation::selectOnDown)
+        .Field("selectOnLeft", &Navigation::selectOnLeft)
+        .Field("selectOnRight", &Navigation::selectOnRight);
+    registry.Register<AnimationTriggers>("Engine.AnimationTriggers")
+        .Field("normalTrigger", &AnimationTriggers::normalTrigger)
+        .Field("highlightedTrigger", &AnimationTriggers::highlightedTrigger)
+        .Field("pressedTrigger", &AnimationTriggers::pressedTrigger)
+        .Field("selectedTrigger", &AnimationTriggers::selectedTrigger)
+        .Field("disabledTrigger", &AnimationTriggers::disabledTrigger);
+    registry.Register<Selectable, Behaviour>("Engine.Selectable")
+        .Field("interactable", &Selectable::interactable)
+        .Field("navigation", &Selectable::navigation)
+        .Field("transition", &Selectable::transition)
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("animationTriggers", &Selectable::animationTriggers);
+    registry.Register<Button, Selectable>("Engine.Button");
+    registry.Register<ToggleGroup, Behaviour>("Engine.ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+    registry.Register<Toggle, Selectable>("Engine.Toggle").Field("isOn", &Toggle::isOn).Field("graphic", &Toggle::graphic).Field("group", &Toggle::group);
 }
 
 } // namespace Engine

@@ -20,6 +20,10 @@ public:
     // The colour the graphic tints its triangles with.
     Color GetColor() const { return color; }
     void SetColor(Color value);
+    // A colour multiplied into the graphic when it is drawn, apart from its own colour and
+    // without rebuilding its mesh (the tint of a selectable's visual state); white by default.
+    Color GetCanvasTint() const { return canvasTint; }
+    void SetCanvasTint(Color value) { canvasTint = value; }
     // Whether pointer hit tests find this graphic.
     bool RaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool value) { raycastTarget = value; }
@@ -41,6 +45,7 @@ protected:
 
 private:
     Color color = Color::White();
+    Color canvasTint = Color::White();
     bool raycastTarget = true;
     bool meshDirty = true;
     Rect meshRect;

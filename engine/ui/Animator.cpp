@@ -213,6 +213,12 @@ void Animator::ResetTrigger(int id) {
     }
 }
 
+bool Animator::HasParameter(std::string_view name, AnimatorParameterType type) const {
+    const AnimatorController* c = controller.Get();
+    const int index = c ? c->FindParameter(name) : -1;
+    return index >= 0 && c->parameters[static_cast<std::size_t>(index)].type == type;
+}
+
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     const AnimatorController* c = controller.Get();
     int found = -1;

@@ -69,6 +69,8 @@ public:
     void SetTrigger(int id);
     void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
     void ResetTrigger(int id);
+    // Whether the controller has a parameter of that name and type (no warning either way).
+    bool HasParameter(std::string_view name, AnimatorParameterType type) const;
 
     // Makes `state` the current state of `layer` (-1: the first layer that has it) at
     // `normalizedTime`, ending any transition; the pose follows at the next evaluation. An

@@ -11,10 +11,20 @@
 
 namespace Engine {
 
-// What every event carries. A handler that consumes the event marks it used.
+// What every event carries. A handler that consumes the event marks it used. A handler that
+// wants another object selected (a selectable moving the selection to its neighbour, or taking
+// it when pressed) asks through RequestSelection; the event system that sent the event selects
+// that object (or nothing, for null) once the handler returns.
 struct BaseEventData {
     bool used = false;
     void Use() { used = true; }
+
+    bool selectionRequested = false;
+    Ref<GameObject> requestedSelection;
+    void RequestSelection(GameObject* object) {
+        selectionRequested = true;
+        requestedSelection = object;
+    }
 };
 
 enum class PointerButton { Left = 0, Right = 1, Middle = 2 };

@@ -169,6 +169,11 @@ void CanvasBuilder::Emit(const GraphicDraw& draw, float screenHeight, TextureCac
     const auto& vertices = mesh->Vertices();
     const auto& indices = mesh->Indices();
     const Matrix4x4& m = draw.toScreen;
+    const Color tint = draw.graphic->GetCanvasTint();
+    const bool tinted = tint.r != 1.0f || tint.g != 1.0f || tint.b != 1.0f || tint.a != 1.0f;
+    const auto scale = [](std::uint8_t channel, float factor) {
+        return static_cast<std::uint8_t>(std::lround(static_cast<float>(channel) * std::clamp(factor, 0.0f, 1.0f)));
+    };
     for (const GraphicMesh::Run& run : mesh->Runs()) {
         if (run.indexCount == 0) {
             continue;
@@ -191,6 +196,9 @@ void CanvasBuilder::Emit(const GraphicDraw& draw, float screenHeight, TextureCac
             const UIVertex& source = vertices[v];
             const Vector2 p = Apply(m, source.position);
             Color32 color = source.color;
+            if (tinted) {
+                color = {scale(color.r, tint.r), scale(color.g, tint.g), scale(color.b, tint.b), scale(color.a, tint.a)};
+            }
             if (draw.alpha < 1.0f) {
                 color.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(color.a) * draw.alpha));
             }

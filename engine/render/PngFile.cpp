@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "engine/core/Exceptions.h"
 #include "engine/render/internal/SdlLibrary.h"
@@ -18,19 +19,12 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 } // namespace
 
-RgbaImage PngFile::Read(const std::filesystem::path& path) {
-    const Detail::SdlLibrary sdl(0, "Can't read the image '" + path.string() + "'");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        throw Exception("Can't read the image '" + path.string() + "': there is no such file");
-    }
-    const SurfacePtr loaded(IMG_Load(path.c_str()));
-    if (!loaded) {
-        throw Exception("Can't read the image '" + path.string() + "': " + Detail::SdlError());
-    }
-    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+namespace {
+// Converts a decoded surface to RGBA rows; `what` names the image in messages.
+RgbaImage ToRgba(SDL_Surface* loaded, const std::string& what) {
+    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
-        throw Exception("Can't convert the image '" + path.string() + "' to RGBA: " + Detail::SdlError());
+        throw Exception("Can't convert the image '" + what + "' to RGBA: " + Detail::SdlError());
     }
     RgbaImage image;
     image.width = rgba->w;
@@ -45,6 +39,37 @@ RgbaImage PngFile::Read(const std::filesystem::path& path) {
     SDL_UnlockSurface(rgba.get());
     return image;
 }
+} // namespace
+
+RgbaImage PngFile::Read(const std::filesystem::path& path) {
+    const Detail::SdlLibrary sdl(0, "Can't read the image '" + path.string() + "'");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        throw Exception("Can't read the image '" + path.string() + "': there is no such file");
+    }
+    const SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        throw Exception("Can't read the image '" + path.string() + "': " + Detail::SdlError());
+    }
+    return ToRgba(loaded.get(), path.string());
+}
+
+RgbaImage PngFile::Decode(std::span<const std::uint8_t> bytes, const std::string& name) {
+    if (bytes.empty()) {
+        throw Exception("Can't decode the image '" + name + "': it is empty");
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (source == nullptr) {
+        throw Exception("Can't decode the image '" + name + "': " + Detail::SdlError());
+    }
+    const SurfacePtr loaded(IMG_Load_RW(source, 1));
+    if (!loaded) {
+        throw Exception("Can't decode the image '" + name + "': " + Detail::SdlError());
+    }
+    return ToRgba(loaded.get(), name);
+}
+
+void PngFile::PrepareDecoding() { IMG_Init(IMG_INIT_PNG); }
 
 void PngFile::Write(const std::filesystem::path& path, const RgbaImage& image) {
     const Detail::SdlLibrary sdl(0, "Can't write the image '" + path.string() + "'");

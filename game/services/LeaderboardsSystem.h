@@ -1,9 +1,31 @@
 #pragma once
-// LeaderboardsSystem: the rules that post scores to the leaderboards.
-// Scaffolding: the system takes its place in the registry's order now; its work arrives
-// with the subsystem it belongs to.
+// LeaderboardsSystem: posts the final score (bonuses included) of every finished game that scored
+// to the mode's leaderboard, and tells analytics. Practice never counts.
 
 #include "framework/core/Systems.h"
+#include "game/states/QuizState.h"
+
+namespace Korvo {
+class Leaderboards;
+}
+namespace GameStates {
+class InGameState;
+}
+class AnalyticsSystem;
 
 class LeaderboardsSystem : public Korvo::Systems::System {
+public:
+    // When the platform supports leaderboards: keeps the in-game state and the analytics system
+    // and listens to the phases of the quiz.
+    void Setup() override;
+    void Cleanup() override;
+
+    // At GameOver.
+    void OnQuizStateChanged(QuizState newState);
+    void WriteScoreToLeaderboard();
+
+private:
+    GameStates::InGameState* inGameState = nullptr;
+    Korvo::Leaderboards* leaderboards = nullptr;
+    AnalyticsSystem* analytics = nullptr;
 };

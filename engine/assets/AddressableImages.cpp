@@ -1,0 +1,180 @@
+#include "engine/assets/AddressableImages.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/internal/SdlLibrary.h"
+
+namespace Engine {
+
+namespace {
+
+// What a worker hands back: the decoded pixels, or why there are none.
+struct Decoded {
+    RgbaImage image;
+    std::string error;
+};
+
+struct PendingLoad {
+    AddressableImageHandle load;
+    std::future<Decoded> decoded;
+};
+
+// The loads of the current runtime. SDL is held while any is pending, so that no other holder's
+// release shuts SDL_image down under a worker.
+struct LoaderState {
+    Runtime* runtime = nullptr;
+    std::vector<PendingLoad> pending;
+    std::unique_ptr<Detail::SdlLibrary> sdl;
+};
+
+LoaderState& State() {
+    static LoaderState state;
+    return state;
+}
+
+// Waits for every worker and forgets the loads without completing them.
+void DropPending() {
+    LoaderState& state = State();
+    for (PendingLoad& entry : state.pending) {
+        entry.decoded.wait();
+    }
+    state.pending.clear();
+    state.sdl.reset();
+}
+
+Decoded ReadAndDecode(const std::filesystem::path& file, const std::string& address) {
+    Decoded result;
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            throw Exception("Can't load the image at '" + address + "': there is no such file");
+        }
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        result.image = PngFile::Decode(bytes, address);
+    } catch (const std::exception& e) {
+        result.error = e.what();
+    }
+    return result;
+}
+
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& root) {
+    auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
+    return rootEnd == root.end();
+}
+
+} // namespace
+
+void AddressableImageLoad::Release() {
+    isReleased = true;
+    texture.reset();
+}
+
+void AddressableImages::CompleteFinished() {
+    LoaderState& state = State();
+    std::vector<PendingLoad> finished;
+    std::erase_if(state.pending, [&](PendingLoad& entry) {
+        // A refused address is a deferred result, ready at once.
+        const std::future_status status = entry.decoded.wait_for(std::chrono::seconds(0));
+        if (status == std::future_status::timeout) {
+            return false;
+        }
+        finished.push_back(std::move(entry));
+        return true;
+    });
+    if (state.pending.empty()) {
+        state.sdl.reset();
+    }
+    for (PendingLoad& entry : finished) {
+        Decoded decoded = entry.decoded.get();
+        AddressableImageLoad& load = *entry.load;
+        if (!decoded.error.empty()) {
+            load.error = std::move(decoded.error);
+        } else if (!load.isReleased) {
+            load.texture = Texture2D::FromImage(std::move(decoded.image));
+        }
+        load.Complete();
+    }
+}
+
+void AddressableImages::AttachToCurrentRuntime() {
+    LoaderState& state = State();
+    Runtime& runtime = Runtime::Current();
+    if (state.runtime == &runtime && PlayerLoop::Contains(&state)) {
+        return;
+    }
+    DropPending();
+    state.runtime = &runtime;
+    PlayerLoop::Add(PlayerLoopPhase::AsyncOperations, &state, [] { CompleteFinished(); });
+    runtime.Quitting().Add([] {
+        DropPending();
+        State().runtime = nullptr;
+    });
+}
+
+std::filesystem::path AddressableImages::Root() { return Application::ContentRoot() / "Addressable"; }
+
+std::filesystem::path AddressableImages::ResolveAddress(std::string_view address) {
+    const auto refuse = [&](const std::string& why) {
+        return ArgumentError("The address '" + std::string(address) + "' " + why);
+    };
+    if (!address.starts_with(AddressPrefix)) {
+        throw refuse("does not start with " + std::string(AddressPrefix));
+    }
+    const std::string_view relative = address.substr(AddressPrefix.size());
+    if (relative.empty() || relative.find('\\') != std::string_view::npos || relative.front() == '/') {
+        throw refuse("names no file under the addressable content");
+    }
+    const std::filesystem::path relativePath{std::string(relative)};
+    for (const std::filesystem::path& part : relativePath) {
+        if (part.empty() || part == "." || part == "..") {
+            throw refuse("names no file under the addressable content");
+        }
+    }
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::weakly_canonical(Root(), ec);
+    const std::filesystem::path file = std::filesystem::weakly_canonical(Root() / relativePath, ec);
+    if (ec || !IsWithin(file, root)) {
+        throw refuse("leads outside the addressable content");
+    }
+    return file;
+}
+
+AddressableImageHandle AddressableImages::LoadAsync(std::string address) {
+    auto load = std::make_shared<AddressableImageLoad>(address);
+    AttachToCurrentRuntime();
+    LoaderState& state = State();
+    std::filesystem::path file;
+    try {
+        file = ResolveAddress(address);
+    } catch (const ArgumentError& refused) {
+        std::string why = refused.what();
+        state.pending.push_back(PendingLoad{load, std::async(std::launch::deferred, [why] { return Decoded{{}, why}; })});
+        return load;
+    }
+    if (!state.sdl) {
+        state.sdl = std::make_unique<Detail::SdlLibrary>(0, "Can't load the image at '" + address + "'");
+        PngFile::PrepareDecoding();
+    }
+    state.pending.push_back(
+        PendingLoad{load, std::async(std::launch::async, [file, address] { return ReadAndDecode(file, address); })});
+    return load;
+}
+
+std::size_t AddressableImages::PendingLoads() { return State().pending.size(); }
+
+} // namespace Engine

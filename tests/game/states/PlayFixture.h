@@ -104,6 +104,12 @@ protected:
         QuestionManager::SeedRandomGenerator(QuizTestFixture::Seed);
     }
 
+    // A new game over an empty store.
+    void BootAfresh() {
+        BootWithTables();
+        store->DeleteAll();
+    }
+
     static Korvo::GameStateSystem& States() { return Get<Korvo::GameStateSystem>(); }
     static GameStates::InGameState& InGame() { return States().GetState<GameStates::InGameState>(); }
     template <class T>

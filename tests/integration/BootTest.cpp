@@ -85,7 +85,10 @@ TEST_F(BootTest, StartUpEntersTheLoadingToFrontendStateAfterTheFirstScene) {
     EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::LoadingToFrontendState>());
     EXPECT_EQ(states->PreviousGameState(), nullptr);
     EntryPoint::OnApplicationStart();
-    EXPECT_EQ(states->GameStates().size(), 1u) << "the entry runs once";
+    // The entry runs once: a second call changes nothing (the rules systems have created the
+    // in-game state they listen to, but nothing has entered it).
+    EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::LoadingToFrontendState>());
+    EXPECT_EQ(states->PreviousGameState(), nullptr);
 }
 
 TEST_F(BootTest, QuittingCleansEverythingUp) {

@@ -39,18 +39,17 @@ void OnlineServices::InitialiseOnlineServices(PlatformServices& services, Callba
 }
 
 void OnlineServices::OnOnlineServicesInitialised() {
-    std::unique_lock lock(mutex);
-    while (!cachedCallbacks.empty()) {
-        std::vector<Callback> waiting = std::exchange(cachedCallbacks, {});
-        lock.unlock();
-        for (const Callback& callback : waiting) {
-            if (callback) {
-                callback();
-            }
-        }
-        lock.lock();
+    std::vector<Callback> waiting;
+    {
+        const std::lock_guard lock(mutex);
+        initState = InitialisationState::Finished;
+        waiting = std::exchange(cachedCallbacks, {});
     }
-    initState = InitialisationState::Finished;
+    for (const Callback& callback : waiting) {
+        if (callback) {
+            callback();
+        }
+    }
 }
 
 OnlineServices::InitialisationState OnlineServices::InitState() {

@@ -30,9 +30,9 @@ public:
     // Starts the SDK of `services` unless a start has begun, and runs `callback` (which may be
     // empty) once the start-up has ended.
     static void InitialiseOnlineServices(PlatformServices& services, Callback callback);
-    // The SDK's completion: runs the waiting callbacks in the order they were added (empty ones
-    // skipped); the state is Finished once none is left waiting, so callbacks added meanwhile run
-    // after them, here.
+    // The SDK's completion: sets the state to Finished, then runs the callbacks waiting until then
+    // in the order they were added (empty ones skipped). A call made while they run is Finished
+    // already and runs its callback at once, on its own thread.
     static void OnOnlineServicesInitialised();
 
     static InitialisationState InitState();

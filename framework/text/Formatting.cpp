@@ -102,7 +102,8 @@ std::string Formatting::GetFormattedTime(float timeInSeconds, TimeUnit minTimeUn
     }
     // Not-a-number counts as zero.
     const float time = timeInSeconds > 0.0f ? std::min(timeInSeconds, MaxTimeInSeconds) : 0.0f;
-    const auto total = static_cast<std::int64_t>(static_cast<double>(time) * ToSeconds);
+    // In float, as the value is: 0.01f * 100 is 1 in float but 0.99999... in double.
+    const auto total = static_cast<std::int64_t>(time * static_cast<float>(ToSeconds));
     const std::int64_t hours = total / ToHours;
     const std::int64_t minutes = total % ToHours / ToMinutes;
     const std::int64_t seconds = total % ToMinutes / ToSeconds;

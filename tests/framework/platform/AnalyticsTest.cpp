@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/storage/SqliteConnection.h"
 #include "framework/platform/OnlineServices.h"
 #include "framework/platform/PlatformServices.h"
 #include "services/analytics/LocalAnalyticsService.h"
@@ -100,43 +102,36 @@ TEST_F(AnalyticsTest, SetupStartsTheOnlineServicesInProduction) {
     EXPECT_TRUE(Module().IsDeletingCollectedUserDataSupported());
 }
 
-TEST_F(AnalyticsTest, CallersBeforeTheEndOfStartUpRunInOrderOnTheWorkerAndLaterOnesAtOnce) {
+TEST_F(AnalyticsTest, CallersBeforeTheEndOfStartUpRunInOrderOnTheWorkerOnceTheStateIsFinished) {
     // Declared before the services, whose end waits for the worker that uses them.
     Calls calls;
-    const auto entered = std::make_shared<Signal>();
-    const auto release = std::make_shared<Signal>();
+    std::vector<State> statesSeen;
     const auto secondRan = std::make_shared<Signal>();
     Korvo::PlatformServices services;
-    // The first callback holds the worker until the second caller has come.
-    struct ReleaseOnExit {
-        std::shared_ptr<Signal> signal;
-        ~ReleaseOnExit() { signal->Raise(); }
-    } releaseOnExit{release};
-
-    OnlineServices::InitialiseOnlineServices(services, [&calls, entered, release] {
-        calls.Add("first");
-        entered->Raise();
-        release->Wait();
-    });
-    ASSERT_TRUE(entered->Wait());
-    EXPECT_EQ(OnlineServices::InitState(), State::InProgress) << "start-up ends once its callbacks have run";
-    OnlineServices::InitialiseOnlineServices(services, nullptr);
-    OnlineServices::InitialiseOnlineServices(services, [&calls, secondRan] {
-        calls.Add("second");
-        secondRan->Raise();
-    });
-    release->Raise();
-    ASSERT_TRUE(secondRan->Wait());
-    // The worker sets the state after the last callback; the third caller may come just before.
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (OnlineServices::InitState() != State::Finished && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::yield();
+    {
+        // An exclusive lock on the service's new file holds the worker's start-up (for up to the
+        // service's busy timeout) until every caller has come.
+        Engine::SqliteConnection blocker((folder.Path() / Services::LocalAnalyticsService::FileName).string());
+        blocker.Execute("BEGIN EXCLUSIVE");
+        OnlineServices::InitialiseOnlineServices(services, [&calls, &statesSeen] {
+            statesSeen.push_back(OnlineServices::InitState());
+            calls.Add("first");
+        });
+        OnlineServices::InitialiseOnlineServices(services, nullptr);
+        OnlineServices::InitialiseOnlineServices(services, [&calls, &statesSeen, secondRan] {
+            statesSeen.push_back(OnlineServices::InitState());
+            calls.Add("second");
+            secondRan->Raise();
+        });
+        EXPECT_EQ(OnlineServices::InitState(), State::InProgress);
+        blocker.Execute("ROLLBACK");
     }
-    ASSERT_EQ(OnlineServices::InitState(), State::Finished);
+    ASSERT_TRUE(secondRan->Wait());
     OnlineServices::InitialiseOnlineServices(services, [&calls] { calls.Add("after the end"); });
 
     const std::lock_guard lock(calls.mutex);
     EXPECT_EQ(calls.names, (std::vector<std::string>{"first", "second", "after the end"}));
+    EXPECT_EQ(statesSeen, (std::vector<State>{State::Finished, State::Finished})) << "Finished is set before the callbacks run";
     ASSERT_EQ(calls.threads.size(), 3u);
     EXPECT_NE(calls.threads[0], std::this_thread::get_id());
     EXPECT_EQ(calls.threads[1], calls.threads[0]) << "the second caller did not start the services again";
@@ -144,12 +139,36 @@ TEST_F(AnalyticsTest, CallersBeforeTheEndOfStartUpRunInOrderOnTheWorkerAndLaterO
     EXPECT_EQ(Sdk(services).Environment(), "production");
 }
 
+TEST_F(AnalyticsTest, ACallerInsideAWaitingCallbackIsCalledAtOnceBeforeTheNextWaitingOne) {
+    Calls calls;
+    const auto lastRan = std::make_shared<Signal>();
+    Korvo::PlatformServices services;
+    {
+        Engine::SqliteConnection blocker((folder.Path() / Services::LocalAnalyticsService::FileName).string());
+        blocker.Execute("BEGIN EXCLUSIVE");
+        OnlineServices::InitialiseOnlineServices(services, [&calls, &services] {
+            calls.Add("first");
+            OnlineServices::InitialiseOnlineServices(services, [&calls] { calls.Add("inside first"); });
+        });
+        OnlineServices::InitialiseOnlineServices(services, [&calls, lastRan] {
+            calls.Add("second");
+            lastRan->Raise();
+        });
+        blocker.Execute("ROLLBACK");
+    }
+    ASSERT_TRUE(lastRan->Wait());
+
+    const std::lock_guard lock(calls.mutex);
+    EXPECT_EQ(calls.names, (std::vector<std::string>{"first", "inside first", "second"}));
+}
+
 TEST_F(AnalyticsTest, ACallbackOnTheWorkerHandsItsWorkToTheMainThreadQueue) {
-    // Services of the test's own start the SDK and hold its worker, so the platform's analytics
-    // module finds the start-up under way.
+    // Services of the test's own start the SDK; its callback, on the worker, waits until the
+    // platform (whose analytics module then finds the start-up begun) is running.
     const std::thread::id mainThread = std::this_thread::get_id();
     std::thread::id callbackThread;
     std::thread::id workThread;
+    std::atomic<Korvo::PlatformSystem*> system = nullptr;
     const auto handedOver = std::make_shared<Signal>();
     const auto release = std::make_shared<Signal>();
     Korvo::PlatformServices starter;
@@ -157,15 +176,17 @@ TEST_F(AnalyticsTest, ACallbackOnTheWorkerHandsItsWorkToTheMainThreadQueue) {
         std::shared_ptr<Signal> signal;
         ~ReleaseOnExit() { signal->Raise(); }
     } releaseOnExit{release};
-    OnlineServices::InitialiseOnlineServices(starter, [release] { release->Wait(); });
-    Start();
-
-    Korvo::PlatformSystem* system = platform;
-    OnlineServices::InitialiseOnlineServices(Services(), [&, system, handedOver] {
+    OnlineServices::InitialiseOnlineServices(starter, [&, release, handedOver] {
+        Korvo::PlatformSystem* running = release->Wait() ? system.load() : nullptr;
+        if (running == nullptr) {
+            return;
+        }
         callbackThread = std::this_thread::get_id();
-        system->ExecuteOnMainThread.Enqueue([&] { workThread = std::this_thread::get_id(); });
+        running->ExecuteOnMainThread.Enqueue([&] { workThread = std::this_thread::get_id(); });
         handedOver->Raise();
     });
+    Start();
+    system = platform;
     release->Raise();
     ASSERT_TRUE(handedOver->Wait());
     EXPECT_NE(callbackThread, mainThread);
@@ -173,7 +194,7 @@ TEST_F(AnalyticsTest, ACallbackOnTheWorkerHandsItsWorkToTheMainThreadQueue) {
 
     Step();
     EXPECT_EQ(workThread, mainThread);
-    EXPECT_FALSE(Sdk(Services()).IsInitialised()) << "the platform's Setup found a start-up under way";
+    EXPECT_FALSE(Sdk(Services()).IsInitialised()) << "the platform's Setup found a start-up begun";
 }
 
 TEST_F(AnalyticsTest, AStartThatRaisesEndsAtOnceWithoutCallingThoseWaiting) {

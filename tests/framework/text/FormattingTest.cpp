@@ -48,6 +48,10 @@ TEST_F(FormattingTest, GetFormattedTimeShowsTheUnitsFromMinToMax) {
         {36000.0f, Hours, Hours, "10"},
         {5400.0f, Minutes, Hours, "01:30"},
         {59.999f, Hundredths, Hundredths, "99"},
+        // Single-precision values that lie just below their hundredth.
+        {0.01f, Hundredths, Hours, "00:00:00.01"},
+        {0.29f, Hundredths, Seconds, "00.29"},
+        {1.13f, Hundredths, Seconds, "01.13"},
         {12.0f, Seconds, Minutes, "00:12"},
         {65.5f, Minutes, Seconds, ""},
         {65.5f, Seconds, Seconds, "05"},

@@ -84,9 +84,15 @@ for (const table of tables) {
     throw new Error(`${country}: ${count} divisions, expected ${table.expectedRows ?? `at least ${MIN_ROWS}`}`);
   }
 
+  // A capital named like a division of its table (Berlin, Bern, Moscow) takes that division's key,
+  // so the generator's skip of rows whose prompt equals their answer never asks "Berlin?" with
+  // "Berlin" among the answers; the key then reads as the capital.
+  const selfNamed = new Map(table.divisions.map((division) => [division.names["en-GB"], division]));
   const capitalKeys = new Map(); // key → English name
   for (const [english, capital] of table.capitals) {
-    const key = `RegionCapital_${country}_${keyName(english)}`;
+    const namesake = selfNamed.get(english);
+    const key = namesake ? `Region_${country}_${keyName(english)}` : `RegionCapital_${country}_${keyName(english)}`;
+    capital.sharesDivisionKey = Boolean(namesake);
     if (capitalKeys.has(key)) throw new Error(`${country}: capitals ${capitalKeys.get(key)} and ${english} share the key ${key}`);
     capitalKeys.set(key, english);
     capital.key = key;
@@ -131,7 +137,7 @@ for (const table of tables) {
     keys.add(record.region);
     if (WORLD_REGION_KEY.test(record.region) || record.region.startsWith("CapitalCity_")) throw new Error(`${record.region} looks like another table's key`);
   }
-  for (const key of [...keys, ...capitalKeys.keys()]) {
+  for (const key of new Set([...keys, ...capitalKeys.keys()])) {
     if (allKeys.has(key)) throw new Error(`${key} is used by two tables`);
     allKeys.add(key);
   }
@@ -237,11 +243,14 @@ for (const language of LANGUAGES) {
   for (const table of tables) {
     if (lines.length) lines.push("");
     lines.push(`# Regions: ${table.data.country}`);
-    for (const row of table.rows) lines.push(`${row.record.region} = ${escape(row.division.names[file])}`);
+    for (const row of table.rows) {
+      const named = row.capital.key === row.record.region ? row.capital : row.division;
+      lines.push(`${row.record.region} = ${escape(named.names[file])}`);
+    }
     lines.push("", `# Regional capitals: ${table.data.country}`);
     const done = new Set();
     for (const row of table.rows) {
-      if (done.has(row.capital.key)) continue;
+      if (done.has(row.capital.key) || row.capital.sharesDivisionKey) continue;
       done.add(row.capital.key);
       lines.push(`${row.capital.key} = ${escape(row.capital.names[file])}`);
     }

@@ -60,12 +60,14 @@ for (const { data, rows: expected } of REGION_COUNTRIES) {
   const regionPattern = new RegExp(`^Region_${data.country}_[A-Za-z0-9]+$`);
   const capitalPattern = new RegExp(`^RegionCapital_${data.country}_[A-Za-z0-9]+$`);
   const seen = { region: new Set(), regionFlagPath: new Set() };
+  const regionKeys = new Set(rows.map((row) => row.region));
   rows.forEach((row, i) => {
     const where = `${data.library} row ${i} (${row.region})`;
     if (JSON.stringify(Object.keys(row)) !== JSON.stringify(FIELDS)) problem(`${where}: fields are not the RegionData fields in order`);
     for (const field of FIELDS) if (typeof row[field] !== "string" || !row[field]) problem(`${where}: ${field} is not a non-empty string`);
     if (!regionPattern.test(row.region)) problem(`${where}: bad region key`);
-    if (!capitalPattern.test(row.capitalCity)) problem(`${where}: bad capital key ${row.capitalCity}`);
+    // A capital named like a division of the table has that division's key.
+    if (!capitalPattern.test(row.capitalCity) && !regionKeys.has(row.capitalCity)) problem(`${where}: bad capital key ${row.capitalCity}`);
     for (const field of ["region", "regionFlagPath"]) {
       if (seen[field].has(row[field])) problem(`${where}: ${field} ${row[field]} is used twice`);
       seen[field].add(row[field]);

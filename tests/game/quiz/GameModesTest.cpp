@@ -2,6 +2,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,7 +18,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
+#include "framework/language/Language.h"
+#include "framework/language/LocalisationData.h"
 #include "game/quiz/CapitalCities.h"
 #include "game/quiz/ChinaRegionDataLibrary.h"
 #include "game/quiz/Countries.h"
@@ -475,9 +479,20 @@ TEST_P(RealTableTest, TheModeAsksAboutTheRealTableWithItsColumns) {
     ExpectQuestionsOf(*GameMode::CreateGameModeFromGUID(table.guid), rows, table.sheet, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AuthoredTables, RealTableTest,
-    testing::Values(
+std::vector<RealTable> RealRegionTables() {
+    return {RealRegionTable<ChinaRegionDataLibrary>("ChinaRegionDataLibrary", "regionschina"),
+            RealRegionTable<FranceRegionDataLibrary>("FranceRegionDataLibrary", "regionsfrance"),
+            RealRegionTable<GermanyRegionDataLibrary>("GermanyRegionDataLibrary", "regionsgermany"),
+            RealRegionTable<IndiaRegionDataLibrary>("IndiaRegionDataLibrary", "regionsindia"),
+            RealRegionTable<ItalyRegionDataLibrary>("ItalyRegionDataLibrary", "regionsitaly"),
+            RealRegionTable<RussiaRegionDataLibrary>("RussiaRegionDataLibrary", "regionsrussia"),
+            RealRegionTable<SwitzerlandRegionDataLibrary>("SwitzerlandRegionDataLibrary", "regionsswitzerland"),
+            RealRegionTable<UKRegionDataLibrary>("UKRegionDataLibrary", "regionsuk"),
+            RealRegionTable<USARegionDataLibrary>("USARegionDataLibrary", "regionsusa")};
+}
+
+std::vector<RealTable> AuthoredTables() {
+    std::vector<RealTable> tables = {
         RealTable{"LandmarksDataLibrary", "landmarks", Flags,
                   [](QuizTestFixture& fixture) {
                       return LandmarkRowsOf(
@@ -488,15 +503,59 @@ INSTANTIATE_TEST_SUITE_P(
                       return PersonRowsOf(
                           fixture.AddRealLibrary<PeopleDataLibrary>("PeopleDataLibrary").GetPeopleData());
                   }},
-        RealRegionTable<ChinaRegionDataLibrary>("ChinaRegionDataLibrary", "regionschina"),
-        RealRegionTable<FranceRegionDataLibrary>("FranceRegionDataLibrary", "regionsfrance"),
-        RealRegionTable<GermanyRegionDataLibrary>("GermanyRegionDataLibrary", "regionsgermany"),
-        RealRegionTable<IndiaRegionDataLibrary>("IndiaRegionDataLibrary", "regionsindia"),
-        RealRegionTable<ItalyRegionDataLibrary>("ItalyRegionDataLibrary", "regionsitaly"),
-        RealRegionTable<RussiaRegionDataLibrary>("RussiaRegionDataLibrary", "regionsrussia"),
-        RealRegionTable<SwitzerlandRegionDataLibrary>("SwitzerlandRegionDataLibrary", "regionsswitzerland"),
-        RealRegionTable<UKRegionDataLibrary>("UKRegionDataLibrary", "regionsuk"),
-        RealRegionTable<USARegionDataLibrary>("USARegionDataLibrary", "regionsusa")),
-    [](const testing::TestParamInfo<RealTable>& info) { return std::string(info.param.file); });
+    };
+    std::ranges::move(RealRegionTables(), std::back_inserter(tables));
+    return tables;
+}
+
+std::string TableName(const testing::TestParamInfo<RealTable>& info) { return info.param.file; }
+
+INSTANTIATE_TEST_SUITE_P(AuthoredTables, RealTableTest, testing::ValuesIn(AuthoredTables()), TableName);
+
+class RealRegionTextsTest : public RealTableTest {};
+
+// A division whose capital has its name (Berlin, Bern, Moscow) would ask "Berlin?" with "Berlin"
+// among the answers; the generator skips a row whose prompt is its answer, so such a capital must
+// have the division's key. Checked on the texts a player reads, in every language.
+TEST_P(RealRegionTextsTest, NoQuestionOffersItsOwnPromptAsAnAnswerInAnyLanguage) {
+    const RealTable& table = GetParam();
+    if (!std::filesystem::exists(RealLibraryFile(table.file))) {
+        GTEST_SKIP() << "missing content file Resources/Libraries/" << table.file << ".json";
+    }
+    const std::filesystem::path previousRoot = Engine::Application::ContentRoot();
+    Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
+    const auto texts = Korvo::Language::LocalisationData::LoadFromResources("LocalisationData");
+    Engine::Application::SetContentRoot(previousRoot);
+    const std::vector<AskedRow> rows = table.load(*this);
+    const std::unique_ptr<GameMode> mode = GameMode::CreateGameModeFromGUID(table.guid);
+    mode->Setup();
+
+    // One step at a time, twice round the table: every askable row is asked.
+    QuestionManager::ShouldScaleDifficulty = false;
+    std::set<std::string> asked;
+    for (std::size_t question = 0; question < 2 * rows.size(); ++question) {
+        if (question > 0) {
+            QuestionManager::StartNextQuestion();
+        }
+        const QuestionData& current = QuestionManager::GetCurrentQuestion();
+        asked.insert(current.prompt);
+        for (int language = 1; language < static_cast<int>(Korvo::Language::Language::NumOfLanguages); ++language) {
+            const auto in = static_cast<Korvo::Language::Language>(language);
+            const std::string* prompt = texts.FindTranslationForKey(current.prompt, in);
+            ASSERT_NE(prompt, nullptr) << current.prompt << " in language " << language;
+            for (const std::string& answer : current.answers) {
+                const std::string* answerText = texts.FindTranslationForKey(answer, in);
+                ASSERT_NE(answerText, nullptr) << answer << " in language " << language;
+                EXPECT_NE(Folded(*prompt), Folded(*answerText))
+                    << table.guid << ": " << current.prompt << " offers " << answer << ", both \"" << *prompt
+                    << "\" in language " << language;
+            }
+        }
+    }
+    const auto askable = std::ranges::count_if(rows, [](const AskedRow& row) { return row.prompt != row.answer; });
+    EXPECT_EQ(asked.size(), static_cast<std::size_t>(askable)) << "every row whose capital has a key of its own is asked";
+}
+
+INSTANTIATE_TEST_SUITE_P(RegionTables, RealRegionTextsTest, testing::ValuesIn(RealRegionTables()), TableName);
 
 } // namespace

@@ -145,8 +145,8 @@ const fmt = (value) => value.toFixed(1);
 
 /**
  * Prepares the maps of one country. `config`: { country: world-atlas ids drawn in the country's
- * colour, projection, view, box (optional, default the whole picture), insets: [{ projection,
- * view, box }] }. Returns { svg(mark) } where mark is { dot: [lon, lat] } or { shape: polygons }
+ * colour, notGoverned (optional: boxes whose parts of those shapes are drawn as a neighbour's),
+ * projection, view, box (optional, default the whole picture), insets: [{ projection, view, box }] }. Returns { svg(mark) } where mark is { dot: [lon, lat] } or { shape: polygons }
  * or { inset: index } (the whole inset's part of the country is the division).
  */
 export function prepareCountryMap(config) {
@@ -154,10 +154,18 @@ export function prepareCountryMap(config) {
   const world = worldCountries();
   const own = world.filter((f) => ids.has(f.id));
   if (own.length !== ids.size) throw new Error(`world-atlas has not every id of ${[...ids]}`);
-  const ownPolygons = own.flatMap((f) => polygonsOf(f.geometry));
+  // Parts of the country's shape wholly inside one of `notGoverned` (west, south, east, north)
+  // are drawn as land of a neighbour instead.
+  const outside = (polygon) => (config.notGoverned ?? []).some(([west, south, east, north]) =>
+    polygon[0].every(([lon, lat]) => lon >= west && lon <= east && lat >= south && lat <= north));
+  const allOwn = own.flatMap((f) => polygonsOf(f.geometry));
+  const ownPolygons = allOwn.filter((polygon) => !outside(polygon));
+  const moved = allOwn.filter(outside);
+  if (moved.length !== (config.notGoverned ?? []).length) throw new Error(`${moved.length} parts of the shape lie in the ${(config.notGoverned ?? []).length} areas not governed`);
   // Each neighbour is a path of its own, so that one country's rings never cut holes in another's.
   // Antarctica, whose outline runs round the pole, would cover any conic map: it is left out.
   const others = world.filter((f) => !ids.has(f.id) && f.properties.name !== "Antarctica").map((f) => polygonsOf(f.geometry));
+  others.push(...moved.map((polygon) => [polygon]));
   const extra = config.extraShapes ?? [];
   const panels = [
     { spec: { ...config, box: config.box ?? [0, 0, MAP_WIDTH, MAP_HEIGHT] }, clip: false },

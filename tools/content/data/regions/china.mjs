@@ -1,5 +1,6 @@
-// China: the 34 provincial-level divisions as China lists them (23 provinces including Taiwan,
-// 5 autonomous regions, 4 municipalities, 2 special administrative regions) and their capitals.
+// China: the 33 provincial-level divisions the People's Republic governs (22 provinces,
+// 5 autonomous regions, 4 municipalities, 2 special administrative regions) and their capitals;
+// Taiwan, which China lists as a province, is governed by the Republic of China and left out.
 // Familiarity (1–100): see data/regions/README.md. "=" repeats the English text.
 export default {
   country: "China",
@@ -15,7 +16,6 @@ CN-HK | 98 | Hong Kong | Hong Kong | = | = | Hongkong | = | = | 香港 | 香港 
 CN-MO | 97 | Macau | Macau | Macao | Macao | = | Macao | = | マカオ | 澳门 | 澳門 | 마카오 | ماكاو | Макао | Makao | = | मकाऊ | =
 CN-TJ | 97 | Tianjin | Tianjin | = | = | = | Tianjín | = | 天津市 | 天津 | 天津 | 톈진시 | تيانجين | Тяньцзинь | = | = | तियानजिन | =
 CN-CQ | 97 | Chongqing | Chongqing | = | = | = | = | = | 重慶市 | 重庆 | 重慶 | 충칭시 | تشونغتشينغ | Чунцин | = | = | चोंगक़िंग | =
-CN-TW | 80 | Taipei | Taiwan | Taïwan | = | = | Taiwán | = | 台湾 | 台湾 | 臺灣 | 대만 | تايوان | Тайвань | Tayvan | = | ताइवान | =
 CN-XZ | 75 | Lhasa | Tibet | = | = | = | Tíbet | Tibete | チベット自治区 | 西藏 | 西藏 | 티베트 자치구 | التبت | Тибет | = | = | तिब्बत | =
 CN-GD | 75 | Guangzhou | Guangdong | = | = | = | = | = | 広東省 | 广东 | 廣東 | 광둥성 | غوانغدونغ | Гуандун | = | = | ग्वांगडोंग | =
 CN-SN | 70 | Xi'an | Shaanxi | = | = | = | = | = | 陝西省 | 陕西 | 陝西 | 섬서성 | شنشي | Шэньси | = | = | शाआनशी | =
@@ -52,7 +52,6 @@ CN-NX | 35 | Yinchuan | Ningxia | = | = | = | = | = | 寧夏回族自治区 | �
 1821274 | Macau | Macao | Macao | = | Macao | = | マカオ | 澳门 | 澳門 | 마카오 | ماكاو | Макао | Makao | = | मकाऊ | =
 1792947 | Tianjin | = | = | = | Tianjín | = | 天津 | 天津 | 天津 | 톈진 | تيانجين | Тяньцзинь | = | = | तियानजिन | =
 1814906 | Chongqing | = | = | = | = | = | 重慶 | 重庆 | 重慶 | 충칭 | تشونغتشينغ | Чунцин | = | = | चोंगक़िंग | =
-1668341 | Taipei | Taipei | Taipei | Taipeh | Taipéi | Taipé | 台北 | 台北 | 臺北 | 타이베이 | تايبيه | Тайбэй | = | = | ताइपे | =
 1280737 | Lhasa | Lhassa | = | = | = | Lassa | ラサ | 拉萨 | 拉薩 | 라싸 | لاسا | Лхаса | = | = | ल्हासा | =
 1809858 | Guangzhou | Canton | Canton | = | Cantón | Cantão | 広州 | 广州 | 廣州 | 광저우 | قوانغتشو | Гуанчжоу | = | Kanton | ग्वांगझोउ | =
 1790630 | Xi'an | = | = | = | = | Xian | 西安 | 西安 | 西安 | 시안 | شيان | Сиань | Şian | = | शीआन | =

@@ -13,12 +13,12 @@ import usa from "./usa.mjs";
 export const MIN_ROWS = 15;
 
 export const REGION_COUNTRIES = [
-  { data: china, rows: 34 },
+  { data: china, rows: 33 },
   { data: france, rows: 18 },
   { data: germany, rows: 16 },
   { data: india, rows: 36 },
   { data: italy, rows: 20 },
-  { data: russia, rows: 89 },
+  { data: russia, rows: 83 },
   { data: switzerland, rows: 26 },
   { data: uk, rows: null },
   { data: usa, rows: 50 },

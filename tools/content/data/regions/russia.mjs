@@ -1,19 +1,19 @@
-// Russia: the 89 federal subjects as Russia's constitution (article 65) lists them since
-// October 2022, and their capitals (seats of the regional governments). Six of them (Crimea,
-// Sevastopol, Donetsk, Luhansk, Zaporozhye, Kherson) are Ukrainian territory whose annexation is
-// not recognised by the United Nations; see content/SOURCES.md.
+// Russia: the 83 federal subjects Russia governs within its internationally recognised borders
+// (article 65 of its constitution lists six more in Ukraine: Crimea, Sevastopol, Donetsk, Luhansk,
+// Zaporozhye, Kherson, whose annexation the UN General Assembly has declared invalid; left out, see
+// content/SOURCES.md), and their capitals (seats of the regional governments).
 // Familiarity (1–100): see data/regions/README.md. "=" repeats the English text.
 export default {
   country: "Russia",
   library: "RussiaRegionDataLibrary",
   kind: "federal subjects",
   // The view runs past the antimeridian (east 191 = 169° W) so that Chukotka stays in one piece.
-  map: { country: ["643"], projection: { meridian: 100, parallels: [52, 64] }, view: [19, 41, 191, 82] },
+  // Natural Earth draws Crimea inside Russia's outline: it is drawn as Ukraine's.
+  map: { country: ["643"], notGoverned: [[32.4, 44.3, 36.7, 46.3]], projection: { meridian: 100, parallels: [52, 64] }, view: [19, 41, 191, 82] },
   divisions: `
 # ISO 3166-2 | familiarity | capital | en | fr | it | de | es | pt | ja | zh-CN | zh-TW | ko | ar | ru | tr | nl | hi | fil
 RU-MOW | 99 | Moscow | Moscow | Moscou | Mosca | Moskau | Moscú | Moscou | モスクワ | 莫斯科 | 莫斯科 | 모스크바 | موسكو | Москва | Moskova | Moskou | मॉस्को | =
 RU-SPE | 99 | Saint Petersburg | Saint Petersburg | Saint-Pétersbourg | San Pietroburgo | Sankt Petersburg | San Petersburgo | São Petersburgo | サンクトペテルブルク | 圣彼得堡 | 聖彼得堡 | 상트페테르부르크 | سانت بطرسبرغ | Санкт-Петербург | Sankt-Peterburg | Sint-Petersburg | सेंट पीटर्सबर्ग | =
-- | 95 | Sevastopol | Sevastopol | Sébastopol | Sebastopoli | Sewastopol | Sebastopol | Sebastopol | セヴァストポリ | 塞瓦斯托波尔 | 塞瓦斯托波爾 | 세바스토폴 | سيفاستوبول | Севастополь | Sivastopol | Sebastopol | सेवस्तोपोल | =
 RU-NVS | 92 | Novosibirsk | Novosibirsk Oblast | Oblast de Novossibirsk | Oblast' di Novosibirsk | Oblast Nowosibirsk | Óblast de Novosibirsk | Oblast de Novosibirsk | ノヴォシビルスク州 | 新西伯利亚州 | 新西伯利亞州 | 노보시비르스크주 | مقاطعة نوفوسيبيرسك | Новосибирская область | Novosibirsk Oblastı | Oblast Novosibirsk | नोवोसिबिर्स्क ओब्लास्त | =
 RU-NIZ | 92 | Nizhny Novgorod | Nizhny Novgorod Oblast | Oblast de Nijni Novgorod | Oblast' di Nižnij Novgorod | Oblast Nischni Nowgorod | Óblast de Nizhni Nóvgorod | Oblast de Níjni Novgorod | ニジニ・ノヴゴロド州 | 下诺夫哥罗德州 | 下諾夫哥羅德州 | 니즈니노브고로드주 | مقاطعة نيجني نوفغورود | Нижегородская область | Nijniy Novgorod Oblastı | Oblast Nizjni Novgorod | निज़नी नोवगोरोद ओब्लास्त | =
 RU-SAM | 92 | Samara | Samara Oblast | Oblast de Samara | Oblast' di Samara | Oblast Samara | Óblast de Samara | Oblast de Samara | サマラ州 | 萨马拉州 | 薩馬拉州 | 사마라주 | مقاطعة سامارا | Самарская область | Samara Oblastı | Oblast Samara | समारा ओब्लास्त | =
@@ -59,8 +59,6 @@ RU-VLG | 90 | Vologda | Vologda Oblast | Oblast de Vologda | Oblast' di Vologda 
 RU-KHA | 90 | Khabarovsk | Khabarovsk Krai | Kraï de Khabarovsk | Territorio di Chabarovsk | Region Chabarowsk | Krai de Jabárovsk | Krai de Khabarovsk | ハバロフスク地方 | 哈巴罗夫斯克边疆区 | 哈巴羅夫斯克邊疆區 | 하바롭스크 지방 | إقليم خاباروفسك | Хабаровский край | Habarovsk Krayı | Kraj Chabarovsk | ख़ाबारोव्स्क क्राय | =
 RU-STA | 90 | Stavropol | Stavropol Krai | Kraï de Stavropol | Territorio di Stavropol' | Region Stawropol | Krai de Stávropol | Krai de Stavropol | スタヴロポリ地方 | 斯塔夫罗波尔边疆区 | 斯塔夫羅波爾邊疆區 | 스타브로폴 지방 | إقليم ستافروبول | Ставропольский край | Stavropol Krayı | Kraj Stavropol | स्ताव्रोपोल क्राय | =
 RU-ROS | 85 | Rostov-on-Don | Rostov Oblast | Oblast de Rostov | Oblast' di Rostov | Oblast Rostow | Óblast de Rostov | Oblast de Rostov | ロストフ州 | 罗斯托夫州 | 羅斯托夫州 | 로스토프주 | مقاطعة روستوف | Ростовская область | Rostov Oblastı | Oblast Rostov | रोस्तोव ओब्लास्त | =
-- | 85 | Donetsk | Donetsk People's Republic | République populaire de Donetsk | Repubblica Popolare di Donetsk | Volksrepublik Donezk | República Popular de Donetsk | República Popular de Donetsk | ドネツク人民共和国 | 顿涅茨克人民共和国 | 頓內次克人民共和國 | 도네츠크 인민 공화국 | جمهورية دونيتسك الشعبية | Донецкая Народная Республика | Donetsk Halk Cumhuriyeti | Volksrepubliek Donetsk | दोनेत्स्क जनवादी गणराज्य | =
-- | 85 | Luhansk | Luhansk People's Republic | République populaire de Lougansk | Repubblica Popolare di Lugansk | Volksrepublik Luhansk | República Popular de Lugansk | República Popular de Lugansk | ルハンシク人民共和国 | 卢甘斯克人民共和国 | 盧甘斯克人民共和國 | 루한스크 인민 공화국 | جمهورية لوغانسك الشعبية | Луганская Народная Республика | Luhansk Halk Cumhuriyeti | Volksrepubliek Loehansk | लुहांस्क जनवादी गणराज्य | =
 RU-NGR | 80 | Veliky Novgorod | Novgorod Oblast | Oblast de Novgorod | Oblast' di Novgorod | Oblast Nowgorod | Óblast de Nóvgorod | Oblast de Novgorod | ノヴゴロド州 | 诺夫哥罗德州 | 諾夫哥羅德州 | 노브고로드주 | مقاطعة نوفغورود | Новгородская область | Novgorod Oblastı | Oblast Novgorod | नोवगोरोद ओब्लास्त | =
 RU-TA | 75 | Kazan | Tatarstan | = | = | = | Tartaristán | Tartaristão | タタールスタン共和国 | 鞑靼斯坦共和国 | 韃靼斯坦共和國 | 타타르스탄 공화국 | جمهورية تتارستان | Республика Татарстан | Tataristan | Tatarije | तातारस्तान | =
 RU-KHM | 75 | Khanty-Mansiysk | Khanty-Mansi Autonomous Okrug | District autonome des Khantys-Mansis | Circondario autonomo degli Chanty-Mansi | Autonomer Kreis der Chanten und Mansen | Distrito autónomo de Janti-Mansi | Distrito Autônomo de Khanty-Mansi | ハンティ・マンシ自治管区 | 汉特-曼西自治区 | 漢特-曼西自治區 | 한티만시 자치구 | أوكروغ خانتي-مانسي الذاتي | Ханты-Мансийский автономный округ | Hantı-Mansi Özerk Okrugu | Chanto-Mansië | ख़ान्ती-मान्सी स्वायत्त ऑक्रुग | =
@@ -70,7 +68,6 @@ RU-SVE | 65 | Yekaterinburg | Sverdlovsk Oblast | Oblast de Sverdlovsk | Oblast'
 RU-PRI | 65 | Vladivostok | Primorsky Krai | Kraï du Primorié | Territorio del Litorale | Region Primorje | Krai de Primorie | Krai de Primorie | 沿海地方 | 滨海边疆区 | 濱海邊疆區 | 연해주 | إقليم بريمورسكي | Приморский край | Primorsky Krayı | Kraj Primorje | प्रिमोर्स्की क्राय | =
 RU-CE | 60 | Grozny | Chechnya | Tchétchénie | Cecenia | Tschetschenien | Chechenia | Chechênia | チェチェン共和国 | 车臣共和国 | 車臣共和國 | 체첸 공화국 | جمهورية الشيشان | Чеченская Республика | Çeçenistan | Tsjetsjenië | चेचन्या | =
 RU-KAM | 60 | Petropavlovsk-Kamchatsky | Kamchatka Krai | Kraï du Kamtchatka | Territorio della Kamčatka | Region Kamtschatka | Krai de Kamchatka | Krai de Kamtchatka | カムチャツカ地方 | 堪察加边疆区 | 堪察加邊疆區 | 캄차카 지방 | إقليم كامتشاتكا | Камчатский край | Kamçatka Krayı | Kraj Kamtsjatka | कामचात्का क्राय | =
-- | 55 | Simferopol | Crimea | République de Crimée | Repubblica di Crimea | Republik Krim | República de Crimea | República da Crimeia | クリミア共和国 | 克里米亚共和国 | 克里米亞共和國 | 크림 공화국 | جمهورية القرم | Республика Крым | Kırım Cumhuriyeti | Republiek Krim | क्रीमिया गणराज्य | =
 RU-BA | 55 | Ufa | Bashkortostan | Bachkirie | Baschiria | Baschkortostan | Baskortostán | Bascortostão | バシコルトスタン共和国 | 巴什科尔托斯坦共和国 | 巴什科爾托斯坦共和國 | 바시코르토스탄 공화국 | جمهورية باشكورتوستان | Республика Башкортостан | Başkurdistan | Basjkirostan | बश्कोर्तोस्तान | =
 RU-AL | 55 | Gorno-Altaysk | Altai Republic | République de l'Altaï | Repubblica dell'Altaj | Republik Altai | República de Altái | República de Altai | アルタイ共和国 | 阿尔泰共和国 | 阿爾泰共和國 | 알타이 공화국 | جمهورية ألتاي | Республика Алтай | Altay Cumhuriyeti | Republiek Altaj | अल्ताई गणराज्य | =
 RU-DA | 45 | Makhachkala | Dagestan | Daghestan | Daghestan | = | Daguestán | Daguestão | ダゲスタン共和国 | 达吉斯坦共和国 | 達吉斯坦共和國 | 다게스탄 공화국 | جمهورية داغستان | Республика Дагестан | Dağıstan | = | दागिस्तान | =
@@ -98,14 +95,11 @@ RU-KO | 25 | Syktyvkar | Komi Republic | République des Komis | Repubblica dei 
 RU-IN | 25 | Magas | Ingushetia | Ingouchie | Inguscezia | Inguschetien | Ingusetia | Inguchétia | イングーシ共和国 | 印古什共和国 | 印古什共和國 | 인구시 공화국 | جمهورية إنغوشيا | Республика Ингушетия | İnguşetya | Ingoesjetië | इंगुशेतिया | =
 RU-MOS | 25 | Krasnogorsk | Moscow Oblast | Oblast de Moscou | Oblast' di Mosca | Oblast Moskau | Óblast de Moscú | Oblast de Moscou | モスクワ州 | 莫斯科州 | 莫斯科州 | 모스크바주 | مقاطعة موسكو | Московская область | Moskova Oblastı | Oblast Moskou | मॉस्को ओब्लास्त | =
 RU-LEN | 20 | Gatchina | Leningrad Oblast | Oblast de Léningrad | Oblast' di Leningrado | Oblast Leningrad | Óblast de Leningrado | Oblast de Leningrado | レニングラード州 | 列宁格勒州 | 列寧格勒州 | 레닌그라드주 | مقاطعة لينينغراد | Ленинградская область | Leningrad Oblastı | Oblast Leningrad | लेनिनग्राद ओब्लास्त | =
-- | 15 | Melitopol | Zaporozhye Oblast | Oblast de Zaporijjia | Oblast' di Zaporižžja | Oblast Saporischschja | Óblast de Zaporiyia | Oblast de Zaporíjia | ザポリージャ州 | 扎波罗热州 | 札波羅熱州 | 자포리자주 | مقاطعة زابوريجيا | Запорожская область | Zaporijya Oblastı | Oblast Zaporizja | ज़ापोरिज़्ज़िया ओब्लास्त | =
-- | 10 | Henichesk | Kherson Oblast | Oblast de Kherson | Oblast' di Cherson | Oblast Cherson | Óblast de Jersón | Oblast de Kherson | ヘルソン州 | 赫尔松州 | 赫爾松州 | 헤르손주 | مقاطعة خيرسون | Херсонская область | Herson Oblastı | Oblast Cherson | ख़ेरसॉन ओब्लास्त | =
 `,
   capitals: `
 # GeoNames id | en | fr | it | de | es | pt | ja | zh-CN | zh-TW | ko | ar | ru | tr | nl | hi | fil
 524901 | Moscow | Moscou | Mosca | Moskau | Moscú | Moscou | モスクワ | 莫斯科 | 莫斯科 | 모스크바 | موسكو | Москва | Moskova | Moskou | मॉस्को | =
 498817 | Saint Petersburg | Saint-Pétersbourg | San Pietroburgo | Sankt Petersburg | San Petersburgo | São Petersburgo | サンクトペテルブルク | 圣彼得堡 | 聖彼得堡 | 상트페테르부르크 | سانت بطرسبرغ | Санкт-Петербург | Sankt-Peterburg | Sint-Petersburg | सेंट पीटर्सबर्ग | =
-694423 | Sevastopol | Sébastopol | Sebastopoli | Sewastopol | Sebastopol | Sebastopol | セヴァストポリ | 塞瓦斯托波尔 | 塞瓦斯托波爾 | 세바스토폴 | سيفاستوبول | Севастополь | Sivastopol | Sebastopol | सेवस्तोपोल | =
 1496747 | Novosibirsk | Novossibirsk | = | Nowosibirsk | = | = | ノヴォシビルスク | 新西伯利亚 | 新西伯利亞 | 노보시비르스크 | نوفوسيبيرسك | Новосибирск | = | = | नोवोसिबिर्स्क | =
 520555 | Nizhny Novgorod | Nijni Novgorod | Nižnij Novgorod | Nischni Nowgorod | Nizhni Nóvgorod | Níjni Novgorod | ニジニ・ノヴゴロド | 下诺夫哥罗德 | 下諾夫哥羅德 | 니즈니노브고로드 | نيجني نوفغورود | Нижний Новгород | Nijniy Novgorod | Nizjni Novgorod | निज़नी नोवगोरोद | =
 499099 | Samara | = | = | = | = | = | サマラ | 萨马拉 | 薩馬拉 | 사마라 | سامارا | Самара | = | = | समारा | =
@@ -151,8 +145,6 @@ RU-LEN | 20 | Gatchina | Leningrad Oblast | Oblast de Léningrad | Oblast' di Le
 2022890 | Khabarovsk | = | Chabarovsk | Chabarowsk | Jabárovsk | = | ハバロフスク | 哈巴罗夫斯克 | 哈巴羅夫斯克 | 하바롭스크 | خاباروفسك | Хабаровск | Habarovsk | Chabarovsk | ख़ाबारोव्स्क | =
 487846 | Stavropol | = | Stavropol' | Stawropol | Stávropol | = | スタヴロポリ | 斯塔夫罗波尔 | 斯塔夫羅波爾 | 스타브로폴 | ستافروبول | Ставрополь | = | = | स्ताव्रोपोल | =
 501175 | Rostov-on-Don | Rostov-sur-le-Don | Rostov sul Don | Rostow am Don | Rostov del Don | Rostov do Don | ロストフ・ナ・ドヌ | 顿河畔罗斯托夫 | 頓河畔羅斯托夫 | 로스토프나도누 | روستوف نا دونو | Ростов-на-Дону | Rostov-na-Donu | Rostov aan de Don | रोस्तोव-ना-डोनू | =
-709717 | Donetsk | = | = | Donezk | = | = | ドネツク | 顿涅茨克 | 頓內次克 | 도네츠크 | دونيتسك | Донецк | = | = | दोनेत्स्क | =
-702658 | Luhansk | Louhansk | Lugansk | = | Lugansk | Lugansk | ルハンシク | 卢甘斯克 | 盧甘斯克 | 루한스크 | لوغانسك | Луганск | = | Loehansk | लुहांस्क | =
 519336 | Veliky Novgorod | Veliki Novgorod | Velikij Novgorod | Weliki Nowgorod | Veliki Nóvgorod | Veliki Novgorod | ヴェリーキー・ノヴゴロド | 大诺夫哥罗德 | 大諾夫哥羅德 | 벨리키노브고로드 | فيليكي نوفغورود | Великий Новгород | Velikiy Novgorod | Veliki Novgorod | वेलिकी नोवगोरोद | =
 551487 | Kazan | = | Kazan' | Kasan | Kazán | Cazã | カザン | 喀山 | 喀山 | 카잔 | قازان | Казань | = | = | कज़ान | =
 1503772 | Khanty-Mansiysk | Khanty-Mansiïsk | Chanty-Mansijsk | Chanty-Mansijsk | Janty-Mansiysk | Khanty-Mansiisk | ハンティ・マンシースク | 汉特-曼西斯克 | 漢特-曼西斯克 | 한티만시스크 | خانتي مانسيسك | Ханты-Мансийск | Hantı-Mansiysk | Chanty-Mansiejsk | ख़ान्ती-मान्सीय्स्क | =
@@ -162,7 +154,6 @@ RU-LEN | 20 | Gatchina | Leningrad Oblast | Oblast de Léningrad | Oblast' di Le
 2013348 | Vladivostok | = | = | Wladiwostok | = | = | ウラジオストク | 符拉迪沃斯托克 | 海參崴 | 블라디보스토크 | فلاديفوستوك | Владивосток | = | = | व्लादिवोस्तोक | =
 558418 | Grozny | = | Groznyj | Grosny | Grozni | Grózni | グロズヌイ | 格罗兹尼 | 格羅茲尼 | 그로즈니 | غروزني | Грозный | Grozni | = | ग्रोज़्नी | =
 2122104 | Petropavlovsk-Kamchatsky | Petropavlovsk-Kamtchatski | Petropavlovsk-Kamčatskij | Petropawlowsk-Kamtschatski | Petropávlovsk-Kamchatski | Petropavlovsk-Kamtchatski | ペトロパブロフスク・カムチャツキー | 堪察加彼得罗巴甫洛夫斯克 | 堪察加彼得羅巴甫洛夫斯克 | 페트로파블롭스크캄차츠키 | بتروبافلوفسك كامتشاتسكي | Петропавловск-Камчатский | Petropavlovsk-Kamçatski | Petropavlovsk-Kamtsjatski | पेत्रोपाव्लोव्स्क-कामचात्स्की | =
-693805 | Simferopol | = | Sinferopoli | Simferopol | Simferópol | = | シンフェロポリ | 辛菲罗波尔 | 辛菲羅波爾 | 심페로폴 | سيمفروبول | Симферополь | = | = | सिम्फ़रोपोल | =
 479561 | Ufa | Oufa | = | = | Ufá | Ufá | ウファ | 乌法 | 烏法 | 우파 | أوفا | Уфа | = | Oefa | ऊफ़ा | =
 1506271 | Gorno-Altaysk | Gorno-Altaïsk | Gorno-Altajsk | Gorno-Altaisk | Gorno-Altáisk | Gorno-Altaisk | ゴルノ・アルタイスク | 戈尔诺-阿尔泰斯克 | 戈爾諾-阿爾泰斯克 | 고르노알타이스크 | غورنو ألتايسك | Горно-Алтайск | = | Gorno-Altajsk | गोर्नो-अल्ताइस्क | =
 532096 | Makhachkala | Makhatchkala | Machačkala | Machatschkala | Majachkalá | = | マハチカラ | 马哈奇卡拉 | 馬哈奇卡拉 | 마하치칼라 | محج قلعة | Махачкала | Mahaçkale | Machatsjkala | माख़चकला | =
@@ -190,8 +181,6 @@ RU-LEN | 20 | Gatchina | Leningrad Oblast | Oblast de Léningrad | Oblast' di Le
 6313621 | Magas | = | = | = | = | = | マガス | 马加斯 | 馬加斯 | 마가스 | ماغاس | Магас | = | = | मगास | =
 542374 | Krasnogorsk | = | = | = | = | = | クラスノゴルスク | 克拉斯诺戈尔斯克 | 克拉斯諾戈爾斯克 | 크라스노고르스크 | كراسنوغورسك | Красногорск | = | = | क्रास्नोगोर्स्क | =
 561887 | Gatchina | = | Gatčina | Gattschina | Gátchina | = | ガッチナ | 加特契纳 | 加特契納 | 가치나 | غاتشينا | Гатчина | Gatçina | Gatsjina | गातचिना | =
-701404 | Melitopol | = | Melitopol' | = | Melitópol | = | メリトポリ | 梅利托波尔 | 梅利托波爾 | 멜리토폴 | ميليتوبول | Мелитополь | = | = | मेलितोपोल | =
-708878 | Henichesk | Henitchesk | Heničes'k | Henitschesk | Genichesk | = | ヘニチェスク | 赫尼切斯克 | 赫尼切斯克 | 헤니체스크 | هينيتشيسك | Геническ | Heniçesk | Henitsjesk | हेनिचेस्क | =
 `,
   variants: `
 # region: or capital: English name | language file | text

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/core/Application.h"
+#include "engine/platform/DeviceVibration.h"
 #include "framework/platform/Display.h"
 
 namespace Korvo {
@@ -62,6 +63,12 @@ bool Hardware::IsChangeScreenResolutionAllowed() const { return profile.isChange
 bool Hardware::IsChangeToWindowedModeAllowed() const { return profile.isChangeToWindowedModeAllowed; }
 
 bool Hardware::IsDeviceVibrationSupported() const { return profile.isDeviceVibrationSupported; }
+
+void Hardware::VibrateDevice() {
+    if (profile.isDeviceVibrationSupported) {
+        Engine::DeviceVibration::Vibrate(DeviceVibrationSeconds);
+    }
+}
 
 bool Hardware::IsMouseInputSupported() const { return profile.isMouseInputSupported; }
 

@@ -38,8 +38,11 @@ public:
     bool IsChangeToWindowedModeAllowed() const;
     bool IsControllerVibrationSupported() const { return true; }
     bool IsDeviceVibrationSupported() const;
-    // One short vibration of the device itself; this host has no vibration motor to drive.
-    void VibrateDevice() {}
+    // The length of the device's one short vibration.
+    static constexpr float DeviceVibrationSeconds = 0.4f;
+    // One short vibration of the device itself, where the profile has a motor (the phone's stands
+    // in as a shake of its window); nothing on the desktop.
+    void VibrateDevice();
     bool IsDeviceHotswappingSupported() const { return true; }
     bool IsMouseInputSupported() const;
     bool IsTouchInputSupported() const { return true; }

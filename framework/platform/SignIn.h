@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/input/InputDevice.h"
 #include "framework/platform/PlatformSystem.h"
 #include "framework/players/PlatformAccountId.h"
 
@@ -18,6 +19,10 @@ public:
     bool AreGuestPlayersAllowed() const { return true; }
     // A new array holding one identifier text: the name of the operating system's user.
     std::vector<std::string> GetAllSignedInPlatformAccountIds() const;
+    // No account is tied to a device here: always the empty identifier.
+    Players::PlatformAccountId GetPlatformAccountIdLinkedToInputDevice(const Engine::InputDevicePtr& /*activeDevice*/) const {
+        return Players::PlatformAccountId::Empty;
+    }
     // Raises a not-implemented error: the one account is always signed in.
     void RequestUserToSignInToPlatformAccount(std::function<void(Players::PlatformAccountId)> onSuccess, std::function<void()> onFailure);
 

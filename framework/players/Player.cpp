@@ -11,7 +11,8 @@ Player::Player(PlatformAccountId platformAccountId, std::uint8_t localPlayerInde
       localPlayerIndex(localPlayerIndex),
       guestIndex(guestIndex),
       properties(std::make_unique<PlayerProperties>(*this)),
-      saveData(std::make_unique<PlayerSaveData>(*this)) {}
+      saveData(std::make_unique<PlayerSaveData>(*this)),
+      input(std::make_unique<PlayerInput>(*this)) {}
 
 bool Player::Equals(const Player* other) const {
     if (other == nullptr) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "framework/players/PlatformAccountId.h"
+#include "framework/players/PlayerInput.h"
 #include "framework/players/PlayerProperties.h"
 #include "framework/players/PlayerSaveData.h"
 
@@ -14,7 +15,7 @@ namespace Korvo::Players {
 
 class Player final {
 public:
-    // Stores the identity, then creates the modules (properties, then save data) without
+    // Stores the identity, then creates the modules (properties, save data, input) without
     // setting them up.
     Player(PlatformAccountId platformAccountId, std::uint8_t localPlayerIndex, std::uint8_t guestIndex);
     Player(const Player&) = delete;
@@ -28,6 +29,7 @@ public:
 
     const std::unique_ptr<PlayerProperties> properties;
     const std::unique_ptr<PlayerSaveData> saveData;
+    const std::unique_ptr<PlayerInput> input;
 
     // False for null; otherwise true exactly when both have the same local player index,
     // account and guest index.

@@ -63,12 +63,43 @@ std::shared_ptr<Player> PlayerSystem::AddNewPlayer(const PlatformAccountId& plat
     auto player = std::make_shared<Player>(platformAccountId, localPlayerIndex, guestIndex);
     player->properties->Setup();
     player->saveData->Setup();
+    player->input->Setup();
     if (!primaryPlayer) {
         PrimaryPlayer(player);
     }
     localPlayers.push_back(player);
     onLocalPlayersChanged.Invoke();
     return player;
+}
+
+std::shared_ptr<Player> PlayerSystem::AddNewPlayer(const Engine::InputDevicePtr& inputDevice) {
+    if (FindPlayerWithInputDevice(inputDevice)) {
+        throw Engine::Exception("Cannot add new player with inputDevice " + inputDevice->DisplayName() +
+                                ", as that player already exists!");
+    }
+    const PlatformAccountId linked = SignInModule().GetPlatformAccountIdLinkedToInputDevice(inputDevice);
+    std::shared_ptr<Player> player = linked.IsValid() ? AddNewPlayer(linked) : AddNewPlayer();
+    if (player) {
+        player->input->SetInputDevice(inputDevice);
+    }
+    return player;
+}
+
+std::shared_ptr<Player> PlayerSystem::FindPlayerWithInputDevice(const Engine::InputDevicePtr& inputDevice) const {
+    if (!inputDevice) {
+        throw Engine::ArgumentNullError("inputDevice cannot be null!");
+    }
+    const PlatformAccountId linked = SignInModule().GetPlatformAccountIdLinkedToInputDevice(inputDevice);
+    for (const std::shared_ptr<Player>& player : localPlayers) {
+        if (linked.IsValid() && linked == player->platformAccountId) {
+            return player;
+        }
+        const Engine::InputDevicePtr& bound = player->input->GetInputDevice();
+        if (inputDevice->DeviceId() != 0 && bound && bound->DeviceId() == inputDevice->DeviceId()) {
+            return player;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<std::shared_ptr<Player>> PlayerSystem::FindPlayersWithPlatformAccountId(const PlatformAccountId& platformAccountId) const {
@@ -96,6 +127,7 @@ void PlayerSystem::DestroyPlayer(std::shared_ptr<Player> player) {
     }
     player->properties->Cleanup();
     player->saveData->Cleanup();
+    player->input->Cleanup();
     if (wasListed) {
         onLocalPlayersChanged.Invoke();
     }

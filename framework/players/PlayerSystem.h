@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/input/InputDevice.h"
 #include "framework/core/Systems.h"
 #include "framework/players/PlatformAccountId.h"
 #include "framework/players/Player.h"
@@ -48,6 +49,12 @@ public:
     // primary when there is none (before it joins the list), appended, announced. An invalid
     // account is an argument error; a second player on an account without guests an error.
     std::shared_ptr<Player> AddNewPlayer(const PlatformAccountId& platformAccountId);
+    // Adds a player for the account linked to the device (or for a signed-in account when none
+    // is) and binds the device to it. A device a player already holds is an error.
+    std::shared_ptr<Player> AddNewPlayer(const Engine::InputDevicePtr& inputDevice);
+    // The first local player on the account linked to the device, or holding a device with its
+    // id; none when there is none. A null device is an argument error.
+    std::shared_ptr<Player> FindPlayerWithInputDevice(const Engine::InputDevicePtr& inputDevice) const;
     // The local players on the account, in list order.
     std::vector<std::shared_ptr<Player>> FindPlayersWithPlatformAccountId(const PlatformAccountId& platformAccountId) const;
     // Removes the player from the list (when an equal one is there), clears the primary player

@@ -14,6 +14,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DeviceVibration.h"
 #include "framework/platform/Display.h"
 #include "framework/platform/PlatformSystem.h"
 #include "tests/framework/platform/PlatformTestFixture.h"
@@ -349,6 +350,24 @@ TEST_F(HardwareTest, OpenURLInBrowserHandsTheAddressToXdgOpenAsOneArgumentWithou
             EXPECT_EQ(opener.WaitForArguments(), (std::vector<std::string>{"1", url})) << (android ? "Android" : "desktop");
         }
     }
+}
+
+} // namespace
+} // namespace PlatformTests
+
+namespace PlatformTests {
+namespace {
+
+TEST_F(HardwareTest, OnlyThePhoneProfileVibratesTheDevice) {
+    std::vector<float> vibrations;
+    const Engine::EventToken token = Engine::DeviceVibration::onVibrate.Add([&](float seconds) { vibrations.push_back(seconds); });
+    Hardware desktop;
+    desktop.VibrateDevice();
+    UseArgs({"--platform", "android"});
+    Hardware phone;
+    phone.VibrateDevice();
+    Engine::DeviceVibration::onVibrate.Remove(token);
+    EXPECT_EQ(vibrations, std::vector<float>{Hardware::DeviceVibrationSeconds});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,12 +27,14 @@ protected:
         runtime.reset();
         Engine::Application::SetCommandLineArgs({"zemlo"});
         Korvo::PlatformProfile::SelectFromCommandLine();
+        Engine::Application::SetContentRoot(previousRoot);
     }
 
     // Boots the game on the named profile with one player, bound to a controller or not.
     void Start(const char* platform, bool withController) {
         Engine::Application::SetCommandLineArgs({"zemlo", "--platform", platform});
         Korvo::PlatformProfile::SelectFromCommandLine();
+        Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
         Boot();
         vibrationToken = Engine::DeviceVibration::onVibrate.Add([this](float) { ++phoneVibrations; });
         Engine::HeadlessInput input;
@@ -46,6 +49,7 @@ protected:
         save = saveGame.get();
     }
 
+    const std::filesystem::path previousRoot = Engine::Application::ContentRoot();
     Engine::EventToken vibrationToken;
     int phoneVibrations = 0;
     Engine::InputDevicePtr pad;

@@ -1,5 +1,7 @@
 #include "engine/assets/AddressableImages.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -57,7 +59,13 @@ void DropPending() {
     state.sdl.reset();
 }
 
+// Runs on a worker thread.
 Decoded ReadAndDecode(const std::filesystem::path& file, const std::string& address) {
+    // SDL keeps a failure's message in storage of the thread, which a thread SDL did not start
+    // must free itself.
+    struct ThreadStorageCleanup {
+        ~ThreadStorageCleanup() { SDL_TLSCleanup(); }
+    } cleanup;
     Decoded result;
     try {
         std::ifstream in(file, std::ios::binary);
@@ -136,7 +144,8 @@ std::filesystem::path AddressableImages::ResolveAddress(std::string_view address
         throw refuse("does not start with " + std::string(AddressPrefix));
     }
     const std::string_view relative = address.substr(AddressPrefix.size());
-    if (relative.empty() || relative.find('\\') != std::string_view::npos || relative.front() == '/') {
+    if (relative.empty() || relative.find('\\') != std::string_view::npos || relative.find("//") != std::string_view::npos ||
+        relative.front() == '/') {
         throw refuse("names no file under the addressable content");
     }
     const std::filesystem::path relativePath{std::string(relative)};

@@ -1,0 +1,133 @@
+// Pictures loaded by address from a content root of the test's own: decoded off the main thread,
+// completed on a later frame, confined to the Addressable folder, failures named, and the texture
+// let go on release.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/assets/AddressableImages.h"
+#include "engine/core/Application.h"
+#include "engine/core/Exceptions.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RgbaImage.h"
+#include "engine/render/Texture2D.h"
+#include "tests/engine/EngineTestFixture.h"
+#include "tests/support/TemporaryDirectory.h"
+
+namespace {
+
+using Engine::AddressableImages;
+
+class AddressableImagesTest : public EngineTests::EngineTest {
+protected:
+    AddressableImagesTest() : folder("zemlo-addressable"), previousRoot(Engine::Application::ContentRoot()) {
+        const std::filesystem::path root = folder.Path() / "content";
+        std::filesystem::create_directories(root / "Addressable" / "Flags");
+        Engine::RgbaImage image;
+        image.width = 3;
+        image.height = 2;
+        image.pixels.assign(3 * 2 * 4, 200);
+        Engine::PngFile::Write(root / "Addressable" / "Flags" / "XX.png", image);
+        std::ofstream(root / "Addressable" / "Flags" / "broken.png") << "not a picture";
+        Engine::PngFile::Write(folder.Path() / "outside.png", image);
+        std::filesystem::create_symlink(folder.Path() / "outside.png", root / "Addressable" / "Flags" / "link.png");
+        std::filesystem::create_directory_symlink(folder.Path(), root / "Addressable" / "Out");
+        Engine::Application::SetContentRoot(root);
+    }
+    ~AddressableImagesTest() override { Engine::Application::SetContentRoot(previousRoot); }
+
+    // Steps frames (giving the worker real time) until the load is done.
+    void Finish(const Engine::AddressableImageHandle& load) {
+        for (int frame = 0; frame < 5000 && !load->IsDone(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step();
+        }
+        ASSERT_TRUE(load->IsDone());
+    }
+
+    TemporaryDirectory folder;
+    std::filesystem::path previousRoot;
+};
+
+TEST_F(AddressableImagesTest, AnImageLoadsOnALaterFrameIntoATexture) {
+    int completions = 0;
+    const Engine::AddressableImageHandle load = AddressableImages::LoadAsync("Assets/Assets_Addressable/Flags/XX.png");
+    load->completed.Add([&](Engine::AsyncOperation&) { ++completions; });
+    EXPECT_FALSE(load->IsDone());
+    EXPECT_EQ(AddressableImages::PendingLoads(), 1u);
+    Finish(load);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(load->Failed());
+    ASSERT_TRUE(load->Texture());
+    EXPECT_EQ(load->Texture()->Width(), 3);
+    EXPECT_EQ(load->Texture()->Height(), 2);
+    EXPECT_EQ(AddressableImages::PendingLoads(), 0u);
+
+    load->Release();
+    EXPECT_TRUE(load->IsReleased());
+    EXPECT_FALSE(load->Texture());
+}
+
+TEST_F(AddressableImagesTest, AddressesOutsideTheAddressableFolderAreRefused) {
+    const std::vector<std::string> refused = {
+        "Flags/XX.png",
+        "Assets/Assets_Addressable/",
+        "Assets/Assets_Addressable/../outside.png",
+        "Assets/Assets_Addressable/Flags/../../outside.png",
+        "Assets/Assets_Addressable//etc/passwd",
+        "Assets/Assets_Addressable/Flags//XX.png",
+        "Assets/Assets_Addressable/./Flags/XX.png",
+        "Assets/Assets_Addressable/Flags\\XX.png",
+        "Assets/Assets_Addressable/Flags/link.png",
+        "Assets/Assets_Addressable/Out/outside.png",
+    };
+    for (const std::string& address : refused) {
+        SCOPED_TRACE(address);
+        EXPECT_THROW(AddressableImages::ResolveAddress(address), Engine::ArgumentError);
+        const Engine::AddressableImageHandle load = AddressableImages::LoadAsync(address);
+        EXPECT_FALSE(load->IsDone()) << "even a refusal completes on a later frame";
+        Finish(load);
+        EXPECT_TRUE(load->Failed());
+        EXPECT_NE(load->Error().find(address), std::string::npos) << load->Error();
+        EXPECT_FALSE(load->Texture());
+    }
+}
+
+TEST_F(AddressableImagesTest, MissingAndUndecodableFilesFailWithTheirAddress) {
+    for (const std::string address : {"Assets/Assets_Addressable/Flags/YY.png", "Assets/Assets_Addressable/Flags/broken.png"}) {
+        SCOPED_TRACE(address);
+        const Engine::AddressableImageHandle load = AddressableImages::LoadAsync(address);
+        Finish(load);
+        EXPECT_TRUE(load->Failed());
+        EXPECT_NE(load->Error().find(address), std::string::npos) << load->Error();
+        EXPECT_FALSE(load->Texture());
+    }
+}
+
+TEST_F(AddressableImagesTest, AReleasedLoadCompletesWithoutATexture) {
+    const Engine::AddressableImageHandle load = AddressableImages::LoadAsync("Assets/Assets_Addressable/Flags/XX.png");
+    load->Release();
+    Finish(load);
+    EXPECT_FALSE(load->Failed());
+    EXPECT_FALSE(load->Texture());
+}
+
+TEST_F(AddressableImagesTest, LoadsStillRunningWhenTheRuntimeQuitsAreDropped) {
+    std::vector<Engine::AddressableImageHandle> loads;
+    for (int i = 0; i < 8; ++i) {
+        loads.push_back(AddressableImages::LoadAsync("Assets/Assets_Addressable/Flags/XX.png"));
+    }
+    runtime->Shutdown();
+    EXPECT_EQ(AddressableImages::PendingLoads(), 0u);
+    for (const auto& load : loads) {
+        EXPECT_FALSE(load->IsDone());
+    }
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/render/Window.h"
 #include "engine/render/internal/SdlLibrary.h"
+#include "engine/render/internal/TriangleClip.h"
 
 namespace Engine {
 
@@ -48,7 +49,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(Vector2Int size) {
 }
 
 SdlRenderer::SdlRenderer(Key, std::unique_ptr<Detail::SdlLibrary> sdl, SDL_Renderer* renderer, SDL_Surface* surface)
-    : sdl(std::move(sdl)), renderer(renderer), surface(surface) {
+    : sdl(std::move(sdl)), renderer(renderer), surface(surface), clipper(std::make_unique<Detail::TriangleClip>()) {
     SDL_RendererInfo info;
     vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -151,11 +152,22 @@ void SdlRenderer::Draw(const DrawBatch& batch) {
     } else {
         SDL_RenderSetClipRect(renderer, nullptr);
     }
-    const Vertex2D& first = batch.vertices.front();
+    std::span<const Vertex2D> vertices = batch.vertices;
+    std::span<const std::uint32_t> indices = batch.indices;
+    // Textured triangles that reach outside the surface are cut to it first (see TriangleClip.h).
+    const Vector2Int size = OutputSize();
+    if (texture && clipper->Clip(batch, {0, 0, size.x, size.y})) {
+        vertices = clipper->Vertices();
+        indices = clipper->Indices();
+        if (indices.empty()) {
+            return;
+        }
+    }
+    const Vertex2D& first = vertices.front();
     constexpr int stride = sizeof(Vertex2D);
     SDL_RenderGeometryRaw(renderer, texture, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.color), stride,
-                          &first.u, stride, static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                          static_cast<int>(batch.indices.size()), sizeof(std::uint32_t));
+                          &first.u, stride, static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(std::uint32_t));
 }
 
 RgbaImage SdlRenderer::ReadPixels() const {

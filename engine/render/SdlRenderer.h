@@ -20,6 +20,7 @@ namespace Engine {
 
 namespace Detail {
 class SdlLibrary;
+class TriangleClip;
 }
 
 class Window;
@@ -68,6 +69,7 @@ private:
     std::unordered_map<TextureId, TextureEntry> textures;
     TextureId nextTexture = 1;
     std::vector<std::uint8_t> widened;
+    std::unique_ptr<Detail::TriangleClip> clipper;
 };
 
 } // namespace Engine

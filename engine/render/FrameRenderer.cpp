@@ -184,8 +184,8 @@ void FrameRenderer::Build(Vector2Int screen) {
             current->Use({}, clip);
             Fill(*current, clip, background.ToColor32());
         }
-        // Meshes back to front by the depth of their bounds' centre; those wholly behind the
-        // near plane or past the far plane are left out.
+        // Meshes by sorting order, then back to front by the depth of their bounds' centre; those
+        // wholly behind the near plane or past the far plane are left out.
         scene->byDepth.clear();
         for (MeshRenderer* meshRenderer : scene->meshRenderers) {
             const Mesh* mesh = meshRenderer->GetMesh().get();
@@ -200,8 +200,12 @@ void FrameRenderer::Build(Vector2Int screen) {
             }
             scene->byDepth.emplace_back(depth, meshRenderer);
         }
-        std::stable_sort(scene->byDepth.begin(), scene->byDepth.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::stable_sort(scene->byDepth.begin(), scene->byDepth.end(), [](const auto& a, const auto& b) {
+            if (a.second->SortingOrder() != b.second->SortingOrder()) {
+                return a.second->SortingOrder() < b.second->SortingOrder();
+            }
+            return a.first > b.first;
+        });
         for (const auto& [depth, meshRenderer] : scene->byDepth) {
             current->Use(textures->Resolve(meshRenderer->GetTexture().get()), clip);
             projection->Project(*meshRenderer->GetMesh(), meshRenderer->GetTransform().LocalToWorldMatrix(),

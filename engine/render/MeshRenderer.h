@@ -1,6 +1,8 @@
 #pragma once
 // MeshRenderer: draws a mesh at its object's transform for every camera, textured or in its
-// vertex colours, tinted by its colour.
+// vertex colours, tinted by its colour. A camera draws its mesh renderers by ascending sorting
+// order and, within one order, back to front by the depth of their bounds' centre; layers of one
+// object that share a centre (a globe's ocean, land and borders) take their order from it.
 
 #include <memory>
 
@@ -21,6 +23,8 @@ public:
     void SetTexture(std::shared_ptr<const Texture2D> value) { texture = std::move(value); }
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
 
     // The world-space box around the mesh's bounds as the transform places them (empty at the
     // object's position without a mesh).
@@ -30,6 +34,7 @@ private:
     std::shared_ptr<const Mesh> mesh;
     std::shared_ptr<const Texture2D> texture;
     Color color = Color::White();
+    int sortingOrder = 0;
 };
 
 } // namespace Engine

@@ -120,6 +120,16 @@ TEST_F(CameraTest, MeshesAndTheirTrianglesDrawBackToFront) {
     Step();
     EXPECT_EQ(DrawnColors(), (std::vector<Color32>{Green, Red, Blue}));
 
+    // A sorting order comes before depth: the near blue square under, the far green one over.
+    MeshRenderer& blue = *scene.GetRootGameObjects()[3]->GetComponent<MeshRenderer>();
+    MeshRenderer& green = *scene.GetRootGameObjects()[2]->GetComponent<MeshRenderer>();
+    blue.SetSortingOrder(-1);
+    green.SetSortingOrder(1);
+    Step();
+    EXPECT_EQ(DrawnColors(), (std::vector<Color32>{Blue, Red, Green}));
+    blue.SetSortingOrder(0);
+    green.SetSortingOrder(0);
+
     // One mesh: its far triangle first.
     auto steps = std::make_shared<Mesh>();
     steps->SetVertices({{-1, -1, -2}, {-1, 1, -2}, {1, 1, -2}, {-1, -1, 2}, {-1, 1, 2}, {1, 1, 2}});

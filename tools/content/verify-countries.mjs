@@ -4,6 +4,7 @@ import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { LANGUAGES } from "./data/languages.mjs";
+import { GLOBE_EXCLUDED } from "./data/globe.mjs";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
 const content = path.join(repo, "content");
@@ -23,13 +24,6 @@ const FIELDS = [
 const REGIONS = [
   "Region_Asia", "Region_Europe", "Region_Africa", "Region_CentralAmerica", "Region_Caribbean",
   "Region_SouthAmerica", "Region_Oceania", "Region_MiddleEast", "Region_SoutheastAsia", "Region_NorthAmerica",
-];
-const GLOBE_FILTER = [
-  "Singapore", "Luxembourg", "Lebanon", "Bahrain", "TrinidadandTobago", "Mauritius", "Malta", "VaticanCity",
-  "Liechtenstein", "Monaco", "Barbados", "Maldives", "Andorra", "CapeVerde", "SaintLucia", "SanMarino",
-  "AntiguaandBarbuda", "Seychelles", "Gambia", "Grenada", "SaintKittsandNevis", "Samoa",
-  "SaintVincentandGrenadines", "Comoros", "Dominica", "Tonga", "SaoTomeandPrincipe",
-  "FederatedStatesofMicronesia", "Palau", "MarshallIslands", "Nauru", "Tuvalu",
 ];
 
 function checkValue(where, value, type) {
@@ -84,7 +78,7 @@ rows.forEach((row, i) => {
 const indexes = [...seen.flagSpriteSheetIndex].sort((a, b) => a - b);
 if (indexes.some((index, i) => index !== i)) problem("flag sprite indexes are not 0..194");
 const bareNames = new Set(rows.map((row) => row.country.replaceAll("CountryData_", "")));
-for (const name of GLOBE_FILTER) if (!bareNames.has(name)) problem(`globe filter name ${name} has no row`);
+for (const name of GLOBE_EXCLUDED) if (!bareNames.has(name)) problem(`globe filter name ${name} has no row`);
 
 // Sprite sheet
 const sheetDir = path.join(content, "Resources", "SpriteSheets");
@@ -135,4 +129,4 @@ if (problems.length) {
   process.exit(1);
 }
 console.log(`${rows.length} rows with all ${FIELDS.length} fields, sprite indexes 0..${rows.length - 1}, ${rows.length} flags, ` +
-  `${keys.size} keys translated in ${LANGUAGES.length} language files, all ${GLOBE_FILTER.length} globe-filter names present`);
+  `${keys.size} keys translated in ${LANGUAGES.length} language files, all ${GLOBE_EXCLUDED.length} globe-filter names present`);

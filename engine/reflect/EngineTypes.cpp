@@ -17,6 +17,8 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/AnimatorController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -60,6 +62,26 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         .Field("animationTriggers", &Selectable::animationTriggers);
     registry.Register<Button, Selectable>("Engine.Button");
     registry.Register<ToggleGroup, Behaviour>("Engine.ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+    registry.Register<RectOffset>("Engine.RectOffset")
+        .Field("left", &RectOffset::left)
+        .Field("right", &RectOffset::right)
+        .Field("top", &RectOffset::top)
+        .Field("bottom", &RectOffset::bottom);
+    registry.Register<LayoutGroup, Behaviour>("Engine.LayoutGroup")
+        .Field("padding", &LayoutGroup::padding)
+        .Field("childAlignment", &LayoutGroup::childAlignment);
+    registry.Register<GridLayoutGroup, LayoutGroup>("Engine.GridLayoutGroup")
+        .Field("startAxis", &GridLayoutGroup::startAxis)
+        .Field("constraint", &GridLayoutGroup::constraint)
+        .Field("constraintCount", &GridLayoutGroup::constraintCount);
+    registry.Register<HorizontalOrVerticalLayoutGroup, LayoutGroup>("Engine.HorizontalOrVerticalLayoutGroup")
+        .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
+        .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
+        .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
+        .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
+        .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
+    registry.Register<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>("Engine.HorizontalLayoutGroup");
+    registry.Register<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>("Engine.VerticalLayoutGroup");
     registry.Register<Toggle, Selectable>("Engine.Toggle").Field("isOn", &Toggle::isOn).Field("graphic", &Toggle::graphic).Field("group", &Toggle::group);
 }
 

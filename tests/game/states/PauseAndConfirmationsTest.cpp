@@ -50,6 +50,9 @@ TEST_F(PauseAndConfirmationsTest, EveryConfirmationAsksItsOwnQuestion) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.state->titleKey().key, c.titleKey);
+        for (const Korvo::Language::LocalisationKey& key : {c.state->titleKey(), c.state->okKey(), c.state->cancelKey()}) {
+            EXPECT_TRUE(Korvo::Language::Localisation::GetLocalisedString(key.key).has_value()) << key.key;
+        }
         EXPECT_EQ(c.state->okKey().key, "ButtonPrompt_Yes");
         EXPECT_EQ(c.state->cancelKey().key, "ButtonPrompt_No");
     }

@@ -63,7 +63,7 @@ protected:
         if (runtime && states != nullptr && states->CurrentGameState() == &InGame()) {
             States().ChangeState<GameStates::LoadingToBackendState>();
         }
-        Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
+        Korvo::Language::Localisation::ResetForTests();
         QuestionManager::Cleanup();
         Korvo::Loading::Libraries::ResetForTests();
         ownedLibraries.clear();
@@ -82,6 +82,7 @@ protected:
             Korvo::OnlineServices::ResetForTests();
         }
         Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
+        Korvo::Language::Localisation::ResetForTests();
         Boot();
         auto* libraries = &Engine::GameObject::Create("Libraries").AddComponent<Korvo::Loading::Libraries>();
         auto countries = QuizTestFixture::LoadRealLibrary<CountryDataLibrary>("CountryDataLibrary");

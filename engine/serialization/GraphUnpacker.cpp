@@ -30,6 +30,10 @@ std::uint32_t GraphUnpacker::NodeOf(const Value& value) const {
 
 const ClassObject& GraphUnpacker::ClassAt(std::uint32_t node, std::string_view library,
                                           std::string_view typeName) {
+    if (std::holds_alternative<SkippedObject>(graph.nodes[node])) {
+        Fail("an object of a type that is not read is stored where " + std::string(typeName) +
+             " is expected");
+    }
     const auto* object = std::get_if<ClassObject>(&graph.nodes[node]);
     if (object == nullptr || object->layout >= graph.layouts.size()) {
         Fail("an object of " + std::string(typeName) + " is stored as something else");
@@ -70,6 +74,9 @@ const std::string& GraphUnpacker::StringAt(const Value& value) {
 }
 
 const ArrayObject& GraphUnpacker::ArrayAt(std::uint32_t node, RemotingKind itemKind) const {
+    if (std::holds_alternative<SkippedObject>(graph.nodes[node])) {
+        Fail("an array of a type that is not read is stored where an array is expected");
+    }
     const auto* array = std::get_if<ArrayObject>(&graph.nodes[node]);
     if (array == nullptr || !IsOfKind(array->itemType, itemKind)) {
         Fail("an array is stored as something else or with items of another type");

@@ -27,10 +27,10 @@ public:
     GraphUnpacker(const ObjectGraph& graph, std::string_view defaultLibrary,
                   const TypeBinder& binder, const ReadLimits& limits);
 
-    // The object the graph's root holds. A stored class that is not the described one, a
-    // member missing or left over, a value of another type, a null where the field cannot be
-    // null, a cycle through objects, nesting deeper than ReadLimits::maxDepth, or more slots
-    // or text than the limits allow raise FormatError. Objects the graph shares stay shared
+    // The object the graph's root holds. An object the reader skipped, a stored class that is
+    // not the described one, a member missing or left over, a value of another type, a null
+    // where the field cannot be null, a cycle through objects, nesting deeper than
+    // ReadLimits::maxDepth, or more slots or text than the limits allow raise FormatError. Objects the graph shares stay shared
     // when held through std::shared_ptr and are copied when held by value.
     template <DescribedClass T>
     T Unpack() {

@@ -59,8 +59,8 @@ struct Fixup {
 class StreamReader {
 public:
     StreamReader(std::span<const std::uint8_t> bytes, const TypeFilter& allow,
-                 const ReadLimits& limits)
-        : bytes(bytes), allow(allow), limits(limits),
+                 const ReadLimits& limits, RefusedTypes refused)
+        : bytes(bytes), allow(allow), limits(limits), refused(refused),
           denseIdLimit(std::min<std::size_t>(bytes.size(), MaxDenseId)) {}
 
     ObjectGraph Read() {
@@ -300,11 +300,16 @@ private:
         }
     }
 
-    void CheckAllowed(std::string_view library, std::string_view typeName) const {
-        if (!allow(library, typeName)) {
+    // Whether objects of the type are read; false when they are to be skipped.
+    bool Admits(std::string_view library, std::string_view typeName) const {
+        if (allow(library, typeName)) {
+            return true;
+        }
+        if (refused == RefusedTypes::Fail) {
             Fail("the type \"" + std::string(typeName) + "\" of library \"" +
                  std::string(library) + "\" is not allowed");
         }
+        return false;
     }
 
     // The ClassInfo and MemberTypeInfo of a class record with member types, and its library.
@@ -327,7 +332,7 @@ private:
         if (!system) {
             layout.library = Library(Int32());
         }
-        CheckAllowed(layout.library, layout.typeName);
+        skippedLayouts.push_back(!Admits(layout.library, layout.typeName));
         graph.layouts.push_back(std::move(layout));
         return static_cast<std::uint32_t>(graph.layouts.size() - 1);
     }
@@ -368,13 +373,12 @@ private:
             id = Int32();
             const std::int32_t metadataId = Int32();
             const auto found = FindId(metadataId);
-            const ClassObject* source =
-                found ? std::get_if<ClassObject>(&graph.nodes[*found]) : nullptr;
-            if (source == nullptr) {
+            const auto source = found ? LayoutOf(graph.nodes[*found]) : std::nullopt;
+            if (!source) {
                 Fail("ClassWithId refers to metadata " + std::to_string(metadataId) +
                      " that no earlier class record holds");
             }
-            layout = source->layout;
+            layout = *source;
             break;
         }
         case NrbfRecordType::SystemClassWithMembersAndTypes:
@@ -388,24 +392,32 @@ private:
         default:
             Fail("a class record without member types cannot be read");
         }
-        const std::uint32_t node = NewNode(id, ClassObject{layout, {}, isValueType});
+        const bool skipped = skippedLayouts[layout];
+        const std::uint32_t node = skipped ? NewNode(id, SkippedObject{layout})
+                                           : NewNode(id, ClassObject{layout, {}, isValueType});
         const std::size_t count = graph.layouts[layout].memberTypes.size();
         CountValues(count);
         Need(count); // every member takes at least one byte
         std::vector<Value> members;
-        members.reserve(count);
+        members.reserve(skipped ? 0 : count);
         for (std::size_t i = 0; i < count; ++i) {
             const RemotingType& declared = graph.layouts[layout].memberTypes[i];
             const BinaryType binaryType = declared.binaryType;
             const PrimitiveType primitive = declared.primitive;
-            members.push_back(ReadSlot(binaryType, primitive, node, i, depth, false).value);
+            Value member = ReadSlot(binaryType, primitive, node, i, depth, false).value;
+            if (!skipped) {
+                members.push_back(std::move(member));
+            }
         }
-        std::get<ClassObject>(graph.nodes[node]).members = std::move(members);
+        if (!skipped) {
+            std::get<ClassObject>(graph.nodes[node]).members = std::move(members);
+        }
         return node;
     }
 
     void ReadArray(std::uint8_t type) {
         RemotingType itemType;
+        bool skipped = false;
         std::int32_t id = 0;
         std::size_t length = 0;
         switch (static_cast<NrbfRecordType>(type)) {
@@ -439,7 +451,7 @@ private:
             ReadAdditionalInfo(itemType);
             if (itemType.binaryType == BinaryType::Class ||
                 itemType.binaryType == BinaryType::SystemClass) {
-                CheckAllowed(itemType.library, itemType.className);
+                skipped = !Admits(itemType.library, itemType.className);
             }
             break;
         }
@@ -447,7 +459,8 @@ private:
         CountValues(length);
         const BinaryType binaryType = itemType.binaryType;
         const PrimitiveType primitive = itemType.primitive;
-        const std::uint32_t node = NewNode(id, ArrayObject{std::move(itemType), {}});
+        const std::uint32_t node = skipped ? NewNode(id, SkippedObject{})
+                                           : NewNode(id, ArrayObject{std::move(itemType), {}});
         std::vector<Value> items;
         if (binaryType == BinaryType::Primitive) {
             Need(length * MinimumSize(primitive));
@@ -458,21 +471,28 @@ private:
         } else {
             // Runs of nulls take a few bytes for any number of items, so the length alone does
             // not justify the allocation.
-            items.reserve(std::min(length, Remaining()));
-            while (items.size() < length) {
-                const auto slot = static_cast<std::uint32_t>(items.size());
+            items.reserve(skipped ? 0 : std::min(length, Remaining()));
+            std::size_t filled = 0;
+            while (filled < length) {
+                const auto slot = static_cast<std::uint32_t>(filled);
                 SlotRead read = ReadSlot(binaryType, primitive, node, slot, 0, true);
-                if (read.count > length - items.size()) {
+                if (read.count > length - filled) {
                     Fail("an array holds more items than its length");
+                }
+                filled += read.count;
+                if (skipped) {
+                    continue;
                 }
                 if (read.count == 1) {
                     items.push_back(std::move(read.value));
                 } else {
-                    items.resize(items.size() + read.count);
+                    items.resize(filled);
                 }
             }
         }
-        std::get<ArrayObject>(graph.nodes[node]).items = std::move(items);
+        if (!skipped) {
+            std::get<ArrayObject>(graph.nodes[node]).items = std::move(items);
+        }
     }
 
     // The record for one member or item declared as `binaryType`.
@@ -503,9 +523,14 @@ private:
                     return {std::monostate{}, count};
                 }
                 break;
-            case NrbfRecordType::MemberReference:
-                fixups.push_back({node, slot, PositiveId()});
+            case NrbfRecordType::MemberReference: {
+                const std::int32_t id = PositiveId();
+                // A skipped object keeps no slot to resolve the reference into.
+                if (!std::holds_alternative<SkippedObject>(graph.nodes[node])) {
+                    fixups.push_back({node, slot, id});
+                }
                 return {NodeRef{}};
+            }
             case NrbfRecordType::MemberPrimitiveTyped:
                 if (binaryType == BinaryType::Object) {
                     return {ReadPrimitive(ReadPrimitiveType())};
@@ -537,6 +562,17 @@ private:
                  (inArray ? "an item" : "a member") + " of binary type " +
                  std::to_string(static_cast<int>(binaryType)));
         }
+    }
+
+    // The layout of a class record's node: an object read or skipped.
+    static std::optional<std::uint32_t> LayoutOf(const Node& node) {
+        if (const auto* object = std::get_if<ClassObject>(&node)) {
+            return object->layout;
+        }
+        if (const auto* skipped = std::get_if<SkippedObject>(&node)) {
+            return skipped->layout;
+        }
+        return std::nullopt;
     }
 
     Value ReadPrimitive(PrimitiveType type) {
@@ -623,7 +659,9 @@ private:
     std::size_t pos = 0;
     const TypeFilter& allow;
     const ReadLimits& limits;
+    RefusedTypes refused;
     ObjectGraph graph;
+    std::vector<bool> skippedLayouts; // per layout: its objects are skipped
     std::size_t denseIdLimit;
     std::vector<std::uint32_t> denseIds; // by stream id: node index + 1, or 0
     std::unordered_map<std::int32_t, std::uint32_t> sparseIds; // other stream ids → node index
@@ -636,11 +674,11 @@ private:
 } // namespace
 
 ObjectGraph ReadNrbf(std::span<const std::uint8_t> bytes, const TypeFilter& allow,
-                     const ReadLimits& limits) {
+                     const ReadLimits& limits, RefusedTypes refused) {
     if (!allow) {
         throw ArgumentNullError("ReadNrbf needs a type filter.");
     }
-    return StreamReader(bytes, allow, limits).Read();
+    return StreamReader(bytes, allow, limits, refused).Read();
 }
 
 } // namespace Engine::Serialization

@@ -176,8 +176,10 @@ private:
             Text(*text);
         } else if (const auto* object = std::get_if<ClassObject>(&value)) {
             WriteClass(id, *object, depth);
+        } else if (const auto* array = std::get_if<ArrayObject>(&value)) {
+            WriteArray(id, *array, depth);
         } else {
-            WriteArray(id, std::get<ArrayObject>(value), depth);
+            Invalid("it holds an object the reader skipped, whose values it did not keep");
         }
     }
 

@@ -55,7 +55,16 @@ struct ArrayObject {
     bool operator==(const ArrayObject&) const = default;
 };
 
-using Node = std::variant<ClassObject, ArrayObject, std::string>;
+// An object of a class the reader skips, or an array of such objects: read for its structure
+// only, with none of its values kept. No binding reads one.
+struct SkippedObject {
+    // The class's layout, which later records of the class name; none for an array.
+    std::optional<std::uint32_t> layout;
+
+    bool operator==(const SkippedObject&) const = default;
+};
+
+using Node = std::variant<ClassObject, ArrayObject, std::string, SkippedObject>;
 
 struct ObjectGraph {
     std::vector<ClassLayout> layouts;

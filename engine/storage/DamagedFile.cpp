@@ -2,21 +2,13 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <string>
+
+#include "engine/storage/UtcStamp.h"
 
 namespace Engine {
 
 namespace {
-
-std::string UtcStamp(std::chrono::system_clock::time_point when) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    const std::size_t length = std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return std::string(text, length);
-}
 
 constexpr const char* CompanionSuffixes[] = {"-wal", "-shm"};
 

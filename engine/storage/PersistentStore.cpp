@@ -212,6 +212,25 @@ bool PersistentStore::HasKey(std::string_view key) {
     return found;
 }
 
+std::optional<std::size_t> PersistentStore::ValueSize(std::string_view key) {
+    std::optional<std::size_t> size;
+    Run("read", key, [&](StoreDatabase& store) { size = store.Size(key); });
+    return size;
+}
+
+std::vector<std::string> PersistentStore::KeysStartingWith(std::string_view prefix) {
+    std::vector<std::string> keys;
+    Run("list the keys starting with", prefix, [&](StoreDatabase& store) { keys = store.KeysStartingWith(prefix); });
+    return keys;
+}
+
+bool PersistentStore::CopyValue(std::string_view from, std::string_view to) {
+    bool copied = false;
+    const std::string keys = std::string(from) + "\" to \"" + std::string(to);
+    Run("copy", keys, [&](StoreDatabase& store) { copied = store.Copy(from, to); });
+    return copied;
+}
+
 void PersistentStore::DeleteKey(std::string_view key) {
     Run("delete", key, [&](StoreDatabase& store) { store.Delete(key); });
 }

@@ -17,6 +17,7 @@
 //
 // Threads: main thread only; a store and the current store must not be used from other threads.
 
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -24,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -62,6 +64,15 @@ public:
     // Sets every key to its value in one transaction: after a crash, all are stored or none.
     void SetStrings(std::initializer_list<std::pair<std::string_view, std::string_view>> entries);
     bool HasKey(std::string_view key);
+    // The length in bytes of the value of `key`, found without reading the value; none when the
+    // key has no value.
+    std::optional<std::size_t> ValueSize(std::string_view key);
+    // The keys that start with `prefix`, in ascending byte order.
+    std::vector<std::string> KeysStartingWith(std::string_view prefix);
+    // Copies the value of `from` to `to`, replacing what `to` held, in one transaction and a small
+    // piece at a time, so that a value of any size is copied in little memory. False when `from`
+    // has no value or the copy fails.
+    bool CopyValue(std::string_view from, std::string_view to);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

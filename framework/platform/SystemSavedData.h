@@ -20,8 +20,9 @@ public:
 
     static constexpr std::string_view DataKey = "SystemSaveData";
 
-    // Fires onLoadingStarted, hands the stored bytes to the callback (none when nothing or no
-    // Base64 text is stored), then fires onLoadingFinished with true.
+    // Fires onLoadingStarted, hands the stored bytes to the callback (none when nothing, no
+    // Base64 text, or the text of more than StoredBytes::MaxBytes is stored), then fires
+    // onLoadingFinished with true.
     void LoadSystemSavedData(const LoadCallback& callback);
     // Fires onWritingStarted, stores the bytes, calls back with true, then fires
     // onWritingFinished with true.

@@ -3,18 +3,23 @@
 // data (the store entry "GameSaveData", shared by every account on the device) as bytes packed by
 // BytePacking. The game reads and changes the record in place; the module holds it.
 //
-// Stored text that cannot be read (not Base64, or bytes that are not a record of the requested
-// type) does not end the load: the record is none, as if nothing were stored, and the text is
-// first copied to DamagedSaveKey (the newest damaged copy) so that the fresh record the game then
-// writes does not destroy it.
+// Stored text that cannot be read (not Base64, longer than any save, or bytes that are not a
+// record of the requested type) does not end the load: the record is none, as if nothing were
+// stored, and the text is first copied, inside the store, to a key of its own, DamagedSaveKey + "-"
+// + the UTC time ("GameSaveData.damaged-20261226T021500Z", with "-2", "-3", ... added when that key
+// is taken), so that the fresh record the game then writes destroys nothing. The
+// DamagedSavesKept newest copies are kept; one line on standard error names the copy's key.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "framework/players/PlayerModule.h"
 #include "framework/players/SaveGameBase.h"
@@ -28,8 +33,12 @@ namespace Korvo::Players {
 
 class PlayerSaveData : public PlayerModule {
 public:
-    // The store entry that keeps the newest stored save that could not be read.
+    // The start of the keys of the copies of stored saves that could not be read.
     static constexpr std::string_view DamagedSaveKey = "GameSaveData.damaged";
+    static constexpr std::size_t DamagedSavesKept = 5;
+
+    // The keys of the damaged copies in the store, oldest first.
+    static std::vector<std::string> DamagedSaveKeys();
 
     using PlayerModule::PlayerModule;
 
@@ -74,7 +83,8 @@ private:
     void Load(Unpacker unpack, std::function<void()> onLoaded);
     // Takes the record the bytes hold; with no bytes the record stays as it was.
     void TakeLoadedBytes(Unpacker unpack, std::span<const std::uint8_t> bytes);
-    // Copies the stored save text, if there is any, to DamagedSaveKey.
+    // Copies the stored save text, if there is any, to a new damaged copy, and drops the oldest
+    // copies past DamagedSavesKept.
     static void KeepDamagedSave();
     [[noreturn]] static void RaiseWrongRecordType();
     static PlayerSavedData& SavedDataModule();

@@ -1,15 +1,34 @@
 #include "framework/players/SaveGameEntries.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/serialization/FormatError.h"
 #include "engine/serialization/NrbfReader.h"
+#include "framework/platform/StoredBytes.h"
 
 namespace Korvo::Players {
 
 using namespace Engine::Serialization;
 
-const ReadLimits SaveGameEntries::limits{};
+namespace {
+
+// A save takes a few kilobytes; these bounds keep what hostile bytes can make the reader and the
+// binding allocate to a few megabytes.
+ReadLimits SaveLimits() {
+    ReadLimits limits;
+    limits.maxInputBytes = StoredBytes::MaxBytes;
+    limits.maxObjects = std::size_t{1} << 16;
+    limits.maxArrayLength = std::size_t{1} << 16;
+    limits.maxStringBytes = std::size_t{1} << 16;
+    limits.maxValues = std::size_t{1} << 18;
+    limits.maxTextBytes = StoredBytes::MaxBytes;
+    return limits;
+}
+
+} // namespace
+
+const ReadLimits SaveGameEntries::limits = SaveLimits();
 const TypeBinder SaveGameEntries::noBinder{};
 
 SaveGameEntries::SaveGameEntries(std::span<const std::uint8_t> bytes, const std::vector<TypeIdentity>& allowed,
@@ -18,7 +37,9 @@ SaveGameEntries::SaveGameEntries(std::span<const std::uint8_t> bytes, const std:
         return std::find(allowed.begin(), allowed.end(), TypeIdentity{std::string(library), std::string(typeName)}) !=
                allowed.end();
     };
-    graph = ReadNrbf(bytes, filter, limits);
+    // A newer version may add entries of classes and enums this one does not know: they are read
+    // for their structure only, and an entry this version reads fails if it holds one.
+    graph = ReadNrbf(bytes, filter, limits, RefusedTypes::Skip);
     const auto* ref = std::get_if<NodeRef>(&graph.root);
     if (ref == nullptr || ref->index >= graph.nodes.size()) {
         Fail("the root is not an object");

@@ -4,9 +4,11 @@
 // asking for an entry that is not stored leaves the field as it is.
 //
 // The bytes are those BytePacking packs for a record class T: the root object holds one member
-// per entry. Only the classes and enums T can hold are read (T's allow-list), within the default
-// read limits. Malformed bytes, a root of another class, and an entry stored as another type than
-// the field it is read into raise Engine::Serialization::FormatError.
+// per entry. Only the classes and enums T can hold are read (T's allow-list), within read limits
+// sized for saves (StoredBytes::MaxBytes of input); objects of other classes and enums are read for their structure only, within the
+// same limits, and never built, so an entry that holds one is skipped with it. Malformed bytes, a
+// root of another class, and an entry that is read but stored as another type than its field (or
+// holds an object of a class it cannot hold) raise Engine::Serialization::FormatError.
 
 #include <cstddef>
 #include <cstdint>

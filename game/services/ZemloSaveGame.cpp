@@ -1,5 +1,7 @@
 #include "game/services/ZemloSaveGame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/serialization/FormatError.h"
@@ -13,11 +15,38 @@ ZemloSaveGame::ZemloSaveGame(Korvo::Players::PlatformAccountId platformAccountId
     Validate();
 }
 
+namespace {
+
+template <class E>
+bool IsWithin(E value, E first, E last) {
+    return value >= first && value <= last;
+}
+
+// A stored volume as a volume: within 0 to 1, and full when it is no number.
+float AsVolume(float stored) { return std::isnan(stored) ? 1.0f : std::clamp(stored, 0.0f, 1.0f); }
+
+} // namespace
+
 ZemloSaveGame::ZemloSaveGame(Korvo::Players::SaveGameEntries& entries) : SaveGameBase(entries) {
     DescribeOwnEntries(entries, *this);
     if (gameModeSavedData && !SerializableDictionaryCheck::IsWellFormed(*gameModeSavedData)) {
         throw Engine::Serialization::FormatError("The stored gameModeSavedData is not a well-formed table.");
     }
+    // Stored values outside their ranges read as unset.
+    if (!IsWithin(userAge, UserAge::Unknown, UserAge::SixteenOrAbove)) {
+        userAge = UserAge::Unknown;
+    }
+    for (DataCollectionChoice* choice : {&dataCollectionChoice, &personalisedAdsChoice}) {
+        if (!IsWithin(*choice, DataCollectionChoice::Unknown, DataCollectionChoice::ConsentNotGiven)) {
+            *choice = DataCollectionChoice::Unknown;
+        }
+    }
+    using Korvo::Language::Language;
+    if (!IsWithin(languageOverride, Language::None, Language::Filipino)) {
+        languageOverride = Language::None;
+    }
+    sfxVolume = AsVolume(sfxVolume);
+    musicVolume = AsVolume(musicVolume);
 }
 
 void ZemloSaveGame::Validate() {

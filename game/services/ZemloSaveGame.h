@@ -68,7 +68,9 @@ public:
     // For the account, created now, validated.
     explicit ZemloSaveGame(Korvo::Players::PlatformAccountId platformAccountId);
     // Reads the stored entries of the names above; others are skipped and missing ones keep
-    // their defaults. Not validated. A statistics table that is not well formed raises
+    // their defaults. A value out of its range reads as unset: an age band or consent choice as
+    // Unknown, a language as None; a volume is clamped to 0 to 1, and is 1 when it is not a
+    // number. Not validated. A statistics table that is not well formed raises
     // Engine::Serialization::FormatError.
     explicit ZemloSaveGame(Korvo::Players::SaveGameEntries& entries);
 

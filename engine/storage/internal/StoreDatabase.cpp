@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/storage/SqliteError.h"
 
@@ -56,6 +59,11 @@ StoreDatabase::StoreDatabase(std::unique_ptr<SqliteConnection> opened)
     : connection(std::move(opened)),
       select(*connection, "SELECT value FROM entries WHERE key = ?1"),
       exists(*connection, "SELECT 1 FROM entries WHERE key = ?1"),
+      // length() of a blob is taken from the record header without reading the blob.
+      size(*connection, "SELECT length(value) FROM entries WHERE key = ?1"),
+      keysStartingWith(*connection, "SELECT key FROM entries WHERE substr(key, 1, length(?1)) = ?1 ORDER BY key"),
+      locate(*connection, "SELECT rowid, length(value) FROM entries WHERE key = ?1"),
+      insertZeroes(*connection, "INSERT INTO entries (key, value) VALUES (?1, zeroblob(?2))"),
       upsert(*connection, "INSERT INTO entries (key, value) VALUES (?1, ?2) "
                           "ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
       remove(*connection, "DELETE FROM entries WHERE key = ?1"),
@@ -74,6 +82,111 @@ bool StoreDatabase::Has(std::string_view key) {
     StatementRun run(exists);
     exists.BindBytes(1, key);
     return exists.Step();
+}
+
+std::optional<std::size_t> StoreDatabase::Size(std::string_view key) {
+    StatementRun run(size);
+    size.BindBytes(1, key);
+    if (!size.Step()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(size.ColumnInt64(0));
+}
+
+std::vector<std::string> StoreDatabase::KeysStartingWith(std::string_view prefix) {
+    StatementRun run(keysStartingWith);
+    keysStartingWith.BindBytes(1, prefix);
+    std::vector<std::string> keys;
+    while (keysStartingWith.Step()) {
+        keys.push_back(keysStartingWith.ColumnBytes(0));
+    }
+    return keys;
+}
+
+namespace {
+
+// An incremental blob handle on the value of one row, closed when the object goes.
+class ValueBlob {
+public:
+    ValueBlob(SqliteConnection& connection, sqlite3_int64 row, bool write) : connection(connection) {
+        const int code = sqlite3_blob_open(connection.Handle(), "main", "entries", "value", row, write ? 1 : 0, &blob);
+        if (code != SQLITE_OK) {
+            sqlite3_blob_close(blob);
+            connection.Fail(code, "cannot open a value for copying");
+        }
+    }
+    ~ValueBlob() { sqlite3_blob_close(blob); }
+    ValueBlob(const ValueBlob&) = delete;
+    ValueBlob& operator=(const ValueBlob&) = delete;
+
+    void Read(std::span<char> piece, std::size_t offset) {
+        Check(sqlite3_blob_read(blob, piece.data(), static_cast<int>(piece.size()), static_cast<int>(offset)));
+    }
+    void Write(std::span<const char> piece, std::size_t offset) {
+        Check(sqlite3_blob_write(blob, piece.data(), static_cast<int>(piece.size()), static_cast<int>(offset)));
+    }
+
+private:
+    void Check(int code) const {
+        if (code != SQLITE_OK) {
+            connection.Fail(code, "cannot copy a value");
+        }
+    }
+
+    SqliteConnection& connection;
+    sqlite3_blob* blob = nullptr;
+};
+
+} // namespace
+
+bool StoreDatabase::Copy(std::string_view from, std::string_view to) {
+    if (from == to) {
+        return Has(from);
+    }
+    connection->Execute("BEGIN IMMEDIATE");
+    try {
+        std::int64_t sourceRow = 0;
+        std::int64_t length = 0;
+        {
+            StatementRun run(locate);
+            locate.BindBytes(1, from);
+            if (!locate.Step()) {
+                connection->Execute("ROLLBACK");
+                return false;
+            }
+            sourceRow = locate.ColumnInt64(0);
+            length = locate.ColumnInt64(1);
+        }
+        {
+            StatementRun run(remove);
+            remove.BindBytes(1, to);
+            remove.Step();
+        }
+        {
+            // The zeroes are written to the file as pages, never held in memory whole.
+            StatementRun run(insertZeroes);
+            insertZeroes.BindBytes(1, to);
+            insertZeroes.BindInt64(2, length);
+            insertZeroes.Step();
+        }
+        const sqlite3_int64 targetRow = sqlite3_last_insert_rowid(connection->Handle());
+        {
+            ValueBlob source(*connection, sourceRow, false);
+            ValueBlob target(*connection, targetRow, true);
+            std::vector<char> piece(CopyPieceBytes);
+            const auto total = static_cast<std::size_t>(length);
+            for (std::size_t offset = 0; offset < total; offset += piece.size()) {
+                const std::span<char> part(piece.data(), std::min(piece.size(), total - offset));
+                source.Read(part, offset);
+                target.Write(part, offset);
+            }
+        }
+        connection->Execute("COMMIT");
+        return true;
+    } catch (const SqliteError&) {
+        RollBackQuietly();
+        throw;
+    }
 }
 
 void StoreDatabase::Set(std::span<const Entry> entries) {

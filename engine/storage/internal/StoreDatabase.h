@@ -4,6 +4,7 @@
 // (embedded NUL, text that is not UTF-8). Internal to engine/storage: every method throws
 // SqliteError; what a failure means for the game is PersistentStore's business.
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/storage/SqliteConnection.h"
 #include "engine/storage/SqliteStatement.h"
@@ -30,6 +32,14 @@ public:
 
     std::optional<std::string> Get(std::string_view key);
     bool Has(std::string_view key);
+    // The byte length of the value of `key`, read from the row's header: the value stays on disk.
+    std::optional<std::size_t> Size(std::string_view key);
+    // The keys that start with `prefix`, in ascending byte order.
+    std::vector<std::string> KeysStartingWith(std::string_view prefix);
+    // Copies the value of `from` to `to` (replacing what `to` held) in one committed transaction,
+    // through SQLite's incremental blob I/O in pieces of CopyPieceBytes, so that no more than one
+    // piece of the value is in memory at a time. False when `from` has no value.
+    bool Copy(std::string_view from, std::string_view to);
     // Writes every entry (inserting or replacing) in one committed transaction.
     void Set(std::span<const Entry> entries);
     void Delete(std::string_view key);
@@ -46,9 +56,15 @@ private:
     // Rolls back the explicit transaction that is still open after a failure, if any.
     void RollBackQuietly();
 
+    static constexpr std::size_t CopyPieceBytes = std::size_t{64} << 10;
+
     std::unique_ptr<SqliteConnection> connection; // declared first: outlives the statements
     SqliteStatement select;
     SqliteStatement exists;
+    SqliteStatement size;
+    SqliteStatement keysStartingWith;
+    SqliteStatement locate;
+    SqliteStatement insertZeroes;
     SqliteStatement upsert;
     SqliteStatement remove;
     SqliteStatement removeAll;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/Exceptions.h"
 #include "engine/serialization/FormatError.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
@@ -302,6 +303,83 @@ TEST(NrbfReaderTest, OnlyAllowedTypesAreRead) {
                                  .Take();
     EXPECT_THROW(ReadNrbf(emptyArray, allowOnly("Trio")), FormatError);
     EXPECT_NO_THROW(ReadNrbf(emptyArray, allowOnly("Evil")));
+}
+
+// An array of three nulls of the class "Evil" of library "Game".
+Bytes EvilArrayStream() {
+    return StreamBytes()
+        .Header()
+        .U8({0x0C}).I32(2).Text("Game")
+        .U8({0x07}).I32(1).U8({0x00}).I32(1).I32(3)
+        .U8({0x04}).Text("Evil").I32(2)
+        .U8({0x0D, 0x03})
+        .U8({0x0B})
+        .Take();
+}
+
+TEST(NrbfReaderTest, RefusedTypesCanBeSkippedKeepingTheirLayoutsButNoneOfTheirValues) {
+    const auto trioOnly = [](std::string_view library, std::string_view typeName) {
+        return library == "Game" && typeName == "Trio";
+    };
+    const ObjectGraph trio = ReadNrbf(TrioStream(), trioOnly, {}, RefusedTypes::Skip);
+
+    // The second Point is a ClassWithId record of the first one's skipped layout.
+    ASSERT_EQ(trio.nodes.size(), 3u);
+    EXPECT_EQ(trio.nodes[0], (Node{ClassObject{0, {NodeRef{1}, NodeRef{1}, NodeRef{2}}, false}}));
+    EXPECT_EQ(trio.nodes[1], Node{SkippedObject{1}});
+    EXPECT_EQ(trio.nodes[2], Node{SkippedObject{1}});
+    EXPECT_EQ(trio.layouts, TrioGraph().layouts);
+    EXPECT_THROW(WriteNrbf(trio), ArgumentError) << "a graph with skipped objects is not written";
+
+    // A skipped object's references are not followed: this one names an object nobody wrote,
+    // and the string it also names is still read for the root.
+    const Bytes holder = StreamBytes()
+                             .Header()
+                             .U8({0x0C}).I32(2).Text("Game")
+                             .U8({0x05}).I32(1).Text("Holder").I32(2).Text("unknown").Text("name")
+                             .U8({0x04, 0x01}).Text("Theme").I32(2)
+                             .I32(2)
+                             .U8({0x05}).I32(3).Text("Theme").I32(2).Text("a").Text("b").U8({0x01, 0x01}).I32(2)
+                             .U8({0x06}).I32(4).Text("Dark")
+                             .U8({0x09}).I32(99)
+                             .U8({0x09}).I32(4)
+                             .U8({0x0B})
+                             .Take();
+    const auto holderOnly = [](std::string_view, std::string_view typeName) { return typeName == "Holder"; };
+    EXPECT_THROW(ReadNrbf(holder, holderOnly), FormatError);
+    const ObjectGraph read = ReadNrbf(holder, holderOnly, {}, RefusedTypes::Skip);
+    ASSERT_EQ(read.nodes.size(), 3u);
+    EXPECT_EQ(read.nodes[1], Node{SkippedObject{1}});
+    EXPECT_EQ(read.nodes[2], Node{std::string("Dark")});
+    EXPECT_EQ(std::get<ClassObject>(read.nodes[0]).members, (std::vector<Value>{NodeRef{1}, NodeRef{2}}));
+
+    // An array of a refused class becomes one skipped node, whatever it holds.
+    const Bytes array = EvilArrayStream();
+    const auto none = [](std::string_view, std::string_view) { return false; };
+    const ObjectGraph skippedArray = ReadNrbf(array, none, {}, RefusedTypes::Skip);
+    ASSERT_EQ(skippedArray.nodes.size(), 1u);
+    EXPECT_EQ(skippedArray.nodes[0], Node{SkippedObject{}});
+}
+
+TEST(NrbfReaderTest, SkippedObjectsAreBoundedByTheSameLimits) {
+    const auto none = [](std::string_view, std::string_view) { return false; };
+    const auto read = [&](const Bytes& bytes, const auto& change) {
+        ReadLimits limits;
+        change(limits);
+        return ReadNrbf(bytes, none, limits, RefusedTypes::Skip);
+    };
+    const Bytes array = EvilArrayStream();
+    EXPECT_NO_THROW(read(array, [](ReadLimits&) {}));
+    EXPECT_THROW(read(array, [](ReadLimits& l) { l.maxArrayLength = 2; }), FormatError);
+    EXPECT_THROW(read(array, [](ReadLimits& l) { l.maxValues = 2; }), FormatError);
+    EXPECT_THROW(read(ScoreStream(), [](ReadLimits& l) { l.maxMembers = 1; }), FormatError);
+    EXPECT_THROW(read(ScoreStream(), [](ReadLimits& l) { l.maxStringBytes = 2; }), FormatError);
+    EXPECT_NO_THROW(read(WriteNrbf(NestedGraph(8)), [](ReadLimits& l) { l.maxDepth = 8; }));
+    EXPECT_THROW(read(WriteNrbf(NestedGraph(9)), [](ReadLimits& l) { l.maxDepth = 8; }), FormatError);
+    // Skipping reads the structure exactly: a skipped record cut short still fails.
+    Bytes truncated = ScoreStream();
+    truncated.resize(truncated.size() - 6);
+    EXPECT_THROW(read(truncated, [](ReadLimits&) {}), FormatError);
 }
 
 // Small valid streams for the truncation and corruption tests.

@@ -106,6 +106,36 @@ TEST_F(PersistentStoreTest, KeysAndValuesAreStoredVerbatim) {
     EXPECT_FALSE(store->HasKey("%x"));
 }
 
+TEST_F(PersistentStoreTest, ValuesAreSizedListedByPrefixAndCopiedWhole) {
+    // Larger than one copying piece, with every byte value and a NUL in it.
+    std::string large(200'003, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) {
+        large[i] = static_cast<char>(i * 7 % 256);
+    }
+    store->SetString("Save", large);
+    store->SetString("Save.copy-2", "old");
+    store->SetString("Save.copy-1", "");
+    store->SetString("Sav", "shorter");
+    store->SetString(std::string("Save\0x", 6), "nul in the key");
+
+    EXPECT_EQ(store->ValueSize("Save"), large.size());
+    EXPECT_EQ(store->ValueSize("Save.copy-1"), 0u);
+    EXPECT_EQ(store->ValueSize("Missing"), std::nullopt);
+    EXPECT_EQ(store->KeysStartingWith("Save."), (std::vector<std::string>{"Save.copy-1", "Save.copy-2"}));
+    EXPECT_EQ(store->KeysStartingWith("Save").size(), 4u);
+    EXPECT_TRUE(store->KeysStartingWith("Nothing").empty());
+
+    EXPECT_TRUE(store->CopyValue("Save", "Save.copy-2"));
+    EXPECT_TRUE(store->CopyValue("Save.copy-1", "Save.copy-3"));
+    EXPECT_FALSE(store->CopyValue("Missing", "Save.copy-4"));
+    EXPECT_TRUE(store->CopyValue("Save", "Save"));
+    Reopen();
+    EXPECT_EQ(store->GetString("Save.copy-2"), large) << "replaced by a byte-exact copy";
+    EXPECT_EQ(store->GetString("Save"), large);
+    EXPECT_EQ(store->GetString("Save.copy-3"), "");
+    EXPECT_FALSE(store->HasKey("Save.copy-4"));
+}
+
 TEST_F(PersistentStoreTest, SetStringsWritesEveryEntry) {
     store->SetString("SystemSaveData", "old");
     const std::string record = "record";

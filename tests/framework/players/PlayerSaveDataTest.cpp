@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,10 +22,15 @@
 #include "framework/players/SaveGameBase.h"
 #include "framework/players/SaveGameEntries.h"
 #include "framework/util/BytePacking.h"
+#include "engine/core/Log.h"
+#include "engine/storage/UtcStamp.h"
+#include "tests/engine/storage/StoreTestSupport.h"
 #include "tests/framework/players/PlayersTestFixture.h"
 
 namespace PlayersTests {
 namespace {
+
+std::string UtcNow() { return Engine::UtcStamp(std::chrono::system_clock::now()); }
 
 using Korvo::BytePacking;
 using Korvo::Players::PlatformAccountId;
@@ -205,7 +212,7 @@ TEST_F(PlayerSaveDataTest, NothingStoredKeepsTheRecordInMemoryAndKeepsNoBackup) 
             ASSERT_TRUE(loaded.has_value()) << "the callback runs";
             EXPECT_EQ(*loaded, inMemory) << "empty text " << emptyText << ", record in memory " << holdsRecord;
             EXPECT_EQ(player->saveData->saveGame, inMemory);
-            EXPECT_FALSE(Store().HasKey(PlayerSaveData::DamagedSaveKey));
+            EXPECT_TRUE(PlayerSaveData::DamagedSaveKeys().empty());
         }
     }
 }
@@ -239,12 +246,14 @@ TEST_F(PlayerSaveDataTest, AnUnreadableSaveLoadsAsNoneAndIsKeptAsTheDamagedCopy)
 
         ASSERT_TRUE(loaded.has_value()) << c.what;
         EXPECT_EQ(*loaded, nullptr) << c.what;
-        EXPECT_EQ(Store().GetString(PlayerSaveData::DamagedSaveKey), c.text) << c.what;
+        const std::vector<std::string> copies = PlayerSaveData::DamagedSaveKeys();
+        ASSERT_EQ(copies.size(), 1u) << c.what;
+        EXPECT_EQ(Store().GetString(copies[0]), c.text) << c.what;
 
         // The game then writes a fresh record over the entry; the damaged copy stays.
         player->saveData->saveGame = std::make_shared<TestRecord>(player->platformAccountId);
         player->saveData->WriteToDisk(nullptr);
-        EXPECT_EQ(Store().GetString(PlayerSaveData::DamagedSaveKey), c.text) << c.what;
+        EXPECT_EQ(Store().GetString(copies[0]), c.text) << c.what;
         player->saveData->saveGame = nullptr;
         const auto fresh = Load(*player);
         ASSERT_TRUE(fresh.has_value());
@@ -252,13 +261,38 @@ TEST_F(PlayerSaveDataTest, AnUnreadableSaveLoadsAsNoneAndIsKeptAsTheDamagedCopy)
     }
 }
 
-TEST_F(PlayerSaveDataTest, TheDamagedCopyIsTheNewestUnreadableSave) {
+TEST_F(PlayerSaveDataTest, EachDamageKeepsACopyUnderAKeyOfItsOwnWithItsTimeAndTheFiveNewestStay) {
     const std::shared_ptr<Player> player = AddPlayer();
-    Store().SetString(SaveKey, "first damage");
-    Load(*player);
-    Store().SetString(SaveKey, "second damage");
-    Load(*player);
-    EXPECT_EQ(Store().GetString(PlayerSaveData::DamagedSaveKey), "second damage");
+    EngineTests::LogCapture log;
+    std::vector<std::string> texts;
+    for (int damage = 1; damage <= 7; ++damage) {
+        texts.push_back("damage " + std::to_string(damage));
+        Store().SetString(SaveKey, texts.back());
+        const std::string before = UtcNow();
+        Load(*player);
+        const std::string after = UtcNow();
+
+        const std::vector<std::string> copies = PlayerSaveData::DamagedSaveKeys();
+        ASSERT_EQ(copies.size(), std::min<std::size_t>(damage, 5)) << "after damage " << damage;
+        const std::string& newest = copies.back();
+        EXPECT_EQ(Store().GetString(newest), texts.back());
+        // "GameSaveData.damaged-" + the UTC time of the load, and "-2", ... within one second.
+        const std::string stamp = newest.substr(std::string("GameSaveData.damaged-").size(), before.size());
+        EXPECT_TRUE(newest.starts_with("GameSaveData.damaged-")) << newest;
+        EXPECT_TRUE(stamp == before || stamp == after) << newest << " is not stamped " << before;
+        const auto lines = log.Take();
+        ASSERT_EQ(lines.size(), 1u) << "after damage " << damage;
+        EXPECT_EQ(lines[0].first, Engine::Log::Level::Error);
+        EXPECT_NE(lines[0].second.find("\"" + newest + "\""), std::string::npos) << lines[0].second;
+        if (damage == 2) {
+            EXPECT_EQ(Store().GetString(copies[0]), "damage 1") << "a second damage keeps the first";
+        }
+    }
+    std::vector<std::string> kept;
+    for (const std::string& key : PlayerSaveData::DamagedSaveKeys()) {
+        kept.push_back(Store().GetString(key, "gone"));
+    }
+    EXPECT_EQ(kept, std::vector<std::string>(texts.begin() + 2, texts.end())) << "the five newest, oldest first";
 }
 
 TEST_F(PlayerSaveDataTest, ARecordInMemoryOfAnotherTypeThanRequestedIsAnError) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "game/services/SavedGameModeGUIDs.h"
 #include "game/services/ZemloSaveGame.h"
 #include "tests/framework/players/PlayersTestFixture.h"
+#include "tests/support/PeakMemory.h"
 
 namespace {
 
@@ -79,6 +81,102 @@ struct NewerSaveGame {
         visitor("friendAccount", value.friendAccount);
         visitor("dailyScore", value.dailyScore);
         visitor("streakDays", value.streakDays);
+    }
+};
+
+// A record with every field away from its default.
+ZemloSaveGame FilledRecord(const PlatformAccountId& account) {
+    ZemloSaveGame record(account);
+    record.gameModeSavedData->Set("flags", GameModeSavedData{3, 120, 900});
+    record.gameModeSavedData->Set("regionsuk", GameModeSavedData{1, 15, 15});
+    record.numOfSessionsPlayed = 12;
+    record.numOfSessionsPlayedWhenReviewWasRequested = 7;
+    record.sfxVolume = 0.25f;
+    record.musicVolume = 0.5f;
+    record.isSFXMuted = true;
+    record.isMusicMuted = true;
+    record.userAge = ZemloSaveGame::UserAge::SixteenOrAbove;
+    record.dataCollectionChoice = ZemloSaveGame::DataCollectionChoice::ConsentGiven;
+    record.personalisedAdsChoice = ZemloSaveGame::DataCollectionChoice::ConsentNotGiven;
+    record.isVibrationEnabled = true;
+    record.isVibrationDisabled = true;
+    record.languageOverride = Language::Japanese;
+    record.dateOfLastDailyScoreWrite = DateTime{638'000'000'000'000'000, DateTimeKind::Local};
+    record.dailyScore = 345;
+    return record;
+}
+
+// `loaded` holds every value of `record`, a FilledRecord.
+void ExpectFilledRecord(const ZemloSaveGame& loaded, const ZemloSaveGame& record) {
+    EXPECT_EQ(loaded.platformAccountId, record.platformAccountId);
+    EXPECT_EQ(loaded.creationTime, record.creationTime);
+    ASSERT_NE(loaded.gameModeSavedData, nullptr);
+    EXPECT_EQ(loaded.gameModeSavedData->Keys(), record.gameModeSavedData->Keys());
+    EXPECT_EQ(loaded.gameModeSavedData->Values(), record.gameModeSavedData->Values());
+    EXPECT_EQ((*loaded.gameModeSavedData)["flags"], (GameModeSavedData{3, 120, 900})) << "lookups work on the stored table";
+    EXPECT_EQ(loaded.numOfSessionsPlayed, 12u);
+    EXPECT_EQ(loaded.numOfSessionsPlayedWhenReviewWasRequested, 7u);
+    EXPECT_EQ(loaded.sfxVolume, 0.25f);
+    EXPECT_EQ(loaded.musicVolume, 0.5f);
+    EXPECT_TRUE(loaded.isSFXMuted);
+    EXPECT_TRUE(loaded.isMusicMuted);
+    EXPECT_EQ(loaded.userAge, ZemloSaveGame::UserAge::SixteenOrAbove);
+    EXPECT_EQ(loaded.dataCollectionChoice, ZemloSaveGame::DataCollectionChoice::ConsentGiven);
+    EXPECT_EQ(loaded.personalisedAdsChoice, ZemloSaveGame::DataCollectionChoice::ConsentNotGiven);
+    EXPECT_TRUE(loaded.isVibrationEnabled);
+    EXPECT_TRUE(loaded.isVibrationDisabled);
+    EXPECT_EQ(loaded.languageOverride, Language::Japanese);
+    EXPECT_EQ(loaded.dateOfLastDailyScoreWrite, record.dateOfLastDailyScoreWrite);
+    EXPECT_EQ(loaded.dailyScore, 345);
+}
+
+// What a newer version might add: an enumeration and classes this version does not know.
+enum class Theme : std::int32_t { Light = 0, Dark = 1 };
+constexpr std::string_view DescribeEnum(Theme) { return "ZemloSaveGame+Theme"; }
+
+struct Friend {
+    static constexpr std::string_view TypeName = "ZemloSaveGame+Friend";
+    std::string name;
+    std::uint32_t highScore = 0;
+    Theme theme = Theme::Light;
+
+    template <class Visitor, class Self>
+    static void Describe(Visitor& visitor, Self& value) {
+        visitor("name", value.name);
+        visitor("highScore", value.highScore);
+        visitor("theme", value.theme);
+    }
+};
+
+// Every entry of this version's record, then the newer version's own.
+struct GrownSaveGame {
+    static constexpr std::string_view TypeName = "ZemloSaveGame";
+    ZemloSaveGame known;
+    Theme theme = Theme::Dark;
+    std::shared_ptr<Friend> bestFriend;
+    std::vector<Friend> friends;
+
+    template <class Visitor, class Self>
+    static void Describe(Visitor& visitor, Self& value) {
+        ZemloSaveGame::Describe(visitor, value.known);
+        visitor("theme", value.theme);
+        visitor("bestFriend", value.bestFriend);
+        visitor("friends", value.friends);
+    }
+};
+
+// A record whose "userAge" entry holds an enumeration this version does not know.
+struct MistypedAgeSaveGame {
+    static constexpr std::string_view TypeName = "ZemloSaveGame";
+    PlatformAccountId platformAccountId;
+    DateTime creationTime;
+    Theme userAge = Theme::Dark;
+
+    template <class Visitor, class Self>
+    static void Describe(Visitor& visitor, Self& value) {
+        visitor("platformAccountId", value.platformAccountId);
+        visitor("creationTime", value.creationTime);
+        visitor("userAge", value.userAge);
     }
 };
 
@@ -148,23 +246,7 @@ TEST_F(ZemloSaveGameTest, TheRecordIsStoredAsTheBaseEntriesThenItsOwnInDeclarati
 }
 
 TEST_F(ZemloSaveGameTest, AWrittenRecordLoadsBackFieldForField) {
-    auto record = std::make_shared<ZemloSaveGame>(player->platformAccountId);
-    record->gameModeSavedData->Set("flags", GameModeSavedData{3, 120, 900});
-    record->gameModeSavedData->Set("regionsuk", GameModeSavedData{1, 15, 15});
-    record->numOfSessionsPlayed = 12;
-    record->numOfSessionsPlayedWhenReviewWasRequested = 7;
-    record->sfxVolume = 0.25f;
-    record->musicVolume = 0.5f;
-    record->isSFXMuted = true;
-    record->isMusicMuted = true;
-    record->userAge = ZemloSaveGame::UserAge::SixteenOrAbove;
-    record->dataCollectionChoice = ZemloSaveGame::DataCollectionChoice::ConsentGiven;
-    record->personalisedAdsChoice = ZemloSaveGame::DataCollectionChoice::ConsentNotGiven;
-    record->isVibrationEnabled = true;
-    record->isVibrationDisabled = true;
-    record->languageOverride = Language::Japanese;
-    record->dateOfLastDailyScoreWrite = DateTime{638'000'000'000'000'000, DateTimeKind::Local};
-    record->dailyScore = 345;
+    auto record = std::make_shared<ZemloSaveGame>(FilledRecord(player->platformAccountId));
     player->saveData->saveGame = record;
     player->saveData->WriteToDisk(nullptr);
 
@@ -173,26 +255,7 @@ TEST_F(ZemloSaveGameTest, AWrittenRecordLoadsBackFieldForField) {
     const std::shared_ptr<ZemloSaveGame> loaded = Load();
 
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->platformAccountId, record->platformAccountId);
-    EXPECT_EQ(loaded->creationTime, record->creationTime);
-    ASSERT_NE(loaded->gameModeSavedData, nullptr);
-    EXPECT_EQ(loaded->gameModeSavedData->Keys(), record->gameModeSavedData->Keys());
-    EXPECT_EQ(loaded->gameModeSavedData->Values(), record->gameModeSavedData->Values());
-    EXPECT_EQ((*loaded->gameModeSavedData)["flags"], (GameModeSavedData{3, 120, 900})) << "lookups work on the stored table";
-    EXPECT_EQ(loaded->numOfSessionsPlayed, 12u);
-    EXPECT_EQ(loaded->numOfSessionsPlayedWhenReviewWasRequested, 7u);
-    EXPECT_EQ(loaded->sfxVolume, 0.25f);
-    EXPECT_EQ(loaded->musicVolume, 0.5f);
-    EXPECT_TRUE(loaded->isSFXMuted);
-    EXPECT_TRUE(loaded->isMusicMuted);
-    EXPECT_EQ(loaded->userAge, ZemloSaveGame::UserAge::SixteenOrAbove);
-    EXPECT_EQ(loaded->dataCollectionChoice, ZemloSaveGame::DataCollectionChoice::ConsentGiven);
-    EXPECT_EQ(loaded->personalisedAdsChoice, ZemloSaveGame::DataCollectionChoice::ConsentNotGiven);
-    EXPECT_TRUE(loaded->isVibrationEnabled);
-    EXPECT_TRUE(loaded->isVibrationDisabled);
-    EXPECT_EQ(loaded->languageOverride, Language::Japanese);
-    EXPECT_EQ(loaded->dateOfLastDailyScoreWrite, record->dateOfLastDailyScoreWrite);
-    EXPECT_EQ(loaded->dailyScore, 345);
+    ExpectFilledRecord(*loaded, *record);
 }
 
 TEST_F(ZemloSaveGameTest, ResetEmptiesTheTableUntilTheNextValidateAndRestoresTheDefaults) {
@@ -292,7 +355,114 @@ TEST_F(ZemloSaveGameTest, ANewerRecordLoadsWhatThisVersionKnowsAndSkipsTheRest) 
     EXPECT_EQ(loaded->numOfSessionsPlayed, 9u);
     EXPECT_EQ(loaded->dailyScore, 250);
     EXPECT_EQ(loaded->gameModeSavedData, nullptr) << "not stored, so none until Validate";
-    EXPECT_FALSE(Store().HasKey(PlayerSaveData::DamagedSaveKey));
+    EXPECT_TRUE(PlayerSaveData::DamagedSaveKeys().empty());
+}
+
+TEST_F(ZemloSaveGameTest, ANewerRecordWithEntriesOfUnknownEnumsAndClassesLoadsEveryKnownValue) {
+    const ZemloSaveGame filled = FilledRecord("ada");
+    struct Case {
+        const char* what;
+        GrownSaveGame record;
+    };
+    for (Case c : {
+             Case{"a new enumeration", GrownSaveGame{filled, Theme::Dark, nullptr, {}}},
+             Case{"a new class", GrownSaveGame{filled, Theme::Light, std::make_shared<Friend>(Friend{"grace", 900, Theme::Dark}), {}}},
+             Case{"an array of a new class", GrownSaveGame{filled, Theme::Dark, nullptr, {Friend{"lin", 4, Theme::Dark}, Friend{"sam", 5, Theme::Light}}}},
+         }) {
+        Store().DeleteAll();
+        StorePacked(c.record);
+        player->saveData->saveGame = nullptr;
+
+        const std::shared_ptr<ZemloSaveGame> loaded = Load();
+
+        ASSERT_NE(loaded, nullptr) << c.what;
+        ExpectFilledRecord(*loaded, filled);
+        EXPECT_TRUE(PlayerSaveData::DamagedSaveKeys().empty()) << c.what;
+    }
+}
+
+TEST_F(ZemloSaveGameTest, AKnownEntryHoldingAnUnknownTypeStillRefusesTheRecord) {
+    StorePacked(MistypedAgeSaveGame{"ada", DateTime{42, DateTimeKind::Local}, Theme::Dark});
+
+    EXPECT_EQ(Load(), nullptr);
+    EXPECT_EQ(PlayerSaveData::DamagedSaveKeys().size(), 1u);
+}
+
+TEST_F(ZemloSaveGameTest, StoredValuesOutOfRangeReadAsUnset) {
+    using UserAge = ZemloSaveGame::UserAge;
+    using Choice = ZemloSaveGame::DataCollectionChoice;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        UserAge age;
+        Choice choice;
+        Language language;
+        float volume;
+        UserAge readAge;
+        Choice readChoice;
+        Language readLanguage;
+        float readVolume;
+    };
+    for (const Case& c : {
+             Case{static_cast<UserAge>(7), static_cast<Choice>(3), static_cast<Language>(999), nan,
+                  UserAge::Unknown, Choice::Unknown, Language::None, 1.0f},
+             Case{static_cast<UserAge>(-1), static_cast<Choice>(-2), static_cast<Language>(-3), -0.5f,
+                  UserAge::Unknown, Choice::Unknown, Language::None, 0.0f},
+             Case{UserAge::SixteenOrAbove, Choice::ConsentNotGiven, Language::NumOfLanguages, 2.5f,
+                  UserAge::SixteenOrAbove, Choice::ConsentNotGiven, Language::None, 1.0f},
+             Case{UserAge::UnderSixteen, Choice::ConsentGiven, Language::Filipino, -infinity,
+                  UserAge::UnderSixteen, Choice::ConsentGiven, Language::Filipino, 0.0f},
+             Case{UserAge::Unknown, Choice::Unknown, Language::EnglishGB, 0.3f,
+                  UserAge::Unknown, Choice::Unknown, Language::EnglishGB, 0.3f},
+         }) {
+        ZemloSaveGame stored("ada");
+        stored.userAge = c.age;
+        stored.dataCollectionChoice = c.choice;
+        stored.personalisedAdsChoice = c.choice;
+        stored.languageOverride = c.language;
+        stored.sfxVolume = c.volume;
+        stored.musicVolume = c.volume;
+        StorePacked(stored);
+        player->saveData->saveGame = nullptr;
+
+        const std::shared_ptr<ZemloSaveGame> loaded = Load();
+
+        const int age = static_cast<int>(c.age);
+        ASSERT_NE(loaded, nullptr) << age;
+        EXPECT_EQ(loaded->userAge, c.readAge) << age;
+        EXPECT_EQ(loaded->dataCollectionChoice, c.readChoice) << age;
+        EXPECT_EQ(loaded->personalisedAdsChoice, c.readChoice) << age;
+        EXPECT_EQ(loaded->languageOverride, c.readLanguage) << age;
+        EXPECT_EQ(loaded->sfxVolume, c.readVolume) << c.volume;
+        EXPECT_EQ(loaded->musicVolume, c.readVolume) << c.volume;
+    }
+}
+
+TEST_F(ZemloSaveGameTest, HostileTextsOfAnySizeLoadAFreshRecordWithinTheMemoryBoundAndAreKept) {
+    constexpr std::size_t MiB = std::size_t{1} << 20;
+    // The Base64 of exactly as many bytes as a save may hold, then two far past it.
+    for (const std::size_t length : {(MiB + 2) / 3 * 4, 24 * MiB, 64 * MiB}) {
+        Store().DeleteAll();
+        Store().SetString(SaveKey, std::string(length, 'A'));
+        player->saveData->saveGame = nullptr;
+        PeakMemory peak;
+        if (!peak.Start()) {
+            GTEST_SKIP() << "the kernel does not let the peak resident memory be set back";
+        }
+
+        const std::shared_ptr<ZemloSaveGame> loaded = Load();
+        WriteFreshRecord();
+
+        const std::size_t rise = peak.RiseBytes();
+        EXPECT_EQ(loaded, nullptr) << length;
+        EXPECT_LT(rise, 40 * MiB) << "loading a text of " << length << " bytes";
+        const std::vector<std::string> copies = PlayerSaveData::DamagedSaveKeys();
+        ASSERT_EQ(copies.size(), 1u) << length;
+        EXPECT_EQ(Store().GetString(copies[0]), std::string(length, 'A')) << "the text is kept whole";
+        player->saveData->saveGame = nullptr;
+        const std::shared_ptr<ZemloSaveGame> fresh = Load();
+        ASSERT_NE(fresh, nullptr) << length;
+    }
 }
 
 TEST_F(ZemloSaveGameTest, ADamagedSaveStartsAFreshRecordAndIsKeptAsTheDamagedCopy) {
@@ -324,7 +494,9 @@ TEST_F(ZemloSaveGameTest, ADamagedSaveStartsAFreshRecordAndIsKeptAsTheDamagedCop
         EXPECT_EQ(Load(), nullptr) << c.what;
         WriteFreshRecord();
 
-        EXPECT_EQ(Store().GetString(PlayerSaveData::DamagedSaveKey), c.text) << c.what;
+        const std::vector<std::string> copies = PlayerSaveData::DamagedSaveKeys();
+        ASSERT_EQ(copies.size(), 1u) << c.what;
+        EXPECT_EQ(Store().GetString(copies[0]), c.text) << c.what;
         player->saveData->saveGame = nullptr;
         const std::shared_ptr<ZemloSaveGame> fresh = Load();
         ASSERT_NE(fresh, nullptr) << c.what;

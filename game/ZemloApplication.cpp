@@ -46,6 +46,27 @@
 #include "game/services/AnalyticsSystem.h"
 #include "game/services/LeaderboardsSystem.h"
 #include "game/services/MobileNotificationsSystem.h"
+#include "game/states/AddNewPlayerError_NotificationState.h"
+#include "game/states/AreYouSureState.h"
+#include "game/states/DailyScoreTargetState.h"
+#include "game/states/DataCollectionRequest_AreYouSureState.h"
+#include "game/states/DeleteCollectedData_AreYouSureState.h"
+#include "game/states/GameSelectState.h"
+#include "game/states/InGameState.h"
+#include "game/states/LoadingError_NotificationState.h"
+#include "game/states/LoadingToBackendState.h"
+#include "game/states/LoadingToFrontendState.h"
+#include "game/states/NeutralUserAgeRequestState.h"
+#include "game/states/NotificationState.h"
+#include "game/states/PauseQuit_AreYouSureState.h"
+#include "game/states/PauseRestart_AreYouSureState.h"
+#include "game/states/PauseState.h"
+#include "game/states/PersonalisedAdvertisements_AreYouSureState.h"
+#include "game/states/PostGameState.h"
+#include "game/states/PreGameState.h"
+#include "game/states/RegionSelectState.h"
+#include "game/states/ResetHighScores_AreYouSureState.h"
+#include "game/states/TitleState.h"
 
 void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
     using Korvo::Systems;
@@ -54,6 +75,29 @@ void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
     registry.Register<AdvertisingSystem, Systems::System>("AdvertisingSystem");
     registry.Register<AnalyticsSystem, Systems::System>("AnalyticsSystem");
     registry.Register<MobileNotificationsSystem, Systems::System>("MobileNotificationsSystem");
+
+    // Game states, which screens name by class.
+    registry.Register<GameStates::LoadingToFrontendState, Korvo::GameState>("GameStates.LoadingToFrontendState");
+    registry.Register<GameStates::LoadingToBackendState, Korvo::GameState>("GameStates.LoadingToBackendState");
+    registry.Register<GameStates::TitleState, Korvo::GameState>("GameStates.TitleState");
+    registry.Register<GameStates::NeutralUserAgeRequestState, Korvo::GameState>("GameStates.NeutralUserAgeRequestState");
+    registry.Register<GameStates::GameSelectState, Korvo::GameState>("GameStates.GameSelectState");
+    registry.Register<GameStates::RegionSelectState, Korvo::GameState>("GameStates.RegionSelectState");
+    registry.Register<GameStates::PreGameState, Korvo::GameState>("GameStates.PreGameState");
+    registry.Register<GameStates::InGameState, Korvo::GameState>("GameStates.InGameState");
+    registry.Register<GameStates::PauseState, Korvo::GameState>("GameStates.PauseState");
+    registry.Register<GameStates::PostGameState, Korvo::GameState>("GameStates.PostGameState");
+    registry.Register<GameStates::DailyScoreTargetState, Korvo::GameState>("GameStates.DailyScoreTargetState");
+    registry.Register<GameStates::AreYouSureState, Korvo::GameState>("GameStates.AreYouSureState");
+    registry.Register<GameStates::DataCollectionRequest_AreYouSureState, GameStates::AreYouSureState>("GameStates.DataCollectionRequest_AreYouSureState");
+    registry.Register<GameStates::PersonalisedAdvertisements_AreYouSureState, GameStates::AreYouSureState>("GameStates.PersonalisedAdvertisements_AreYouSureState");
+    registry.Register<GameStates::ResetHighScores_AreYouSureState, GameStates::AreYouSureState>("GameStates.ResetHighScores_AreYouSureState");
+    registry.Register<GameStates::DeleteCollectedData_AreYouSureState, GameStates::AreYouSureState>("GameStates.DeleteCollectedData_AreYouSureState");
+    registry.Register<GameStates::PauseRestart_AreYouSureState, GameStates::AreYouSureState>("GameStates.PauseRestart_AreYouSureState");
+    registry.Register<GameStates::PauseQuit_AreYouSureState, GameStates::AreYouSureState>("GameStates.PauseQuit_AreYouSureState");
+    registry.Register<GameStates::NotificationState, Korvo::GameState>("GameStates.NotificationState");
+    registry.Register<GameStates::LoadingError_NotificationState, GameStates::NotificationState>("GameStates.LoadingError_NotificationState");
+    registry.Register<GameStates::AddNewPlayerError_NotificationState, GameStates::NotificationState>("GameStates.AddNewPlayerError_NotificationState");
 
     // Table rows and the library assets that hold them; fields in declaration order.
     registry.Register<CountryData>("CountryData")

@@ -6,6 +6,7 @@
 #include "framework/audio/AudioListenerSystem.h"
 #include "framework/audio/MusicSystem.h"
 #include "framework/audio/SFXSystem.h"
+#include "framework/core/GameState.h"
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
 #include "framework/input/EventSystemSystem.h"
@@ -32,6 +33,8 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
         });
 
     registry.Register<Handler, Engine::Behaviour>("Korvo.Handler");
+    // The base of the game's states, which screens name by class.
+    registry.Register<GameState>("Korvo.GameState");
 
     // Systems, in declaration order: among equal priorities this is their tick order.
     registry.Register<Systems::System>("Korvo.Systems.System");

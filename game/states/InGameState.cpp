@@ -7,14 +7,13 @@
 #include "engine/core/Time.h"
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
-#include "framework/platform/Hardware.h"
-#include "framework/platform/PlatformSystem.h"
 #include "framework/players/CurrentLocalTime.h"
 #include "game/quiz/QuestionManager.h"
 #include "game/quiz/Quiz.h"
 #include "game/services/AnalyticsSystem.h"
 #include "game/services/PrimarySaveGame.h"
 #include "game/services/ZemloSaveGame.h"
+#include "game/states/AnswerVibration.h"
 #include "game/states/PauseState.h"
 #include "game/states/PostGameState.h"
 #include "game/states/PreGameState.h"
@@ -223,7 +222,7 @@ void InGameState::OnQuizStateChanged(QuizState newState) {
             Quiz::GetQuestionTimeRemaining01() > TimerFastAnswersAmount) {
             numOfFastAnswers += 1;
         }
-        VibrateForAnswer();
+        AnswerVibration::Play(WasLastQuestionAnsweredCorrectly());
         break;
     case QuizState::UnloadingQuestion:
         ReleaseIcon();
@@ -256,17 +255,6 @@ void InGameState::OnScoreIncreased(std::int32_t scoreDelta) {
         statistics.highScore = std::max(statistics.highScore, NotNegative(Quiz::GetCurrentScore()));
         statistics.lifetimeScore += NotNegative(scoreDelta);
     });
-}
-
-void InGameState::VibrateForAnswer() const {
-    const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::Get();
-    if (saveGame && saveGame->isVibrationDisabled) {
-        return;
-    }
-    auto* platform = Korvo::Systems::Get<Korvo::PlatformSystem>();
-    if (platform != nullptr && platform->hardware && platform->hardware->IsDeviceVibrationSupported()) {
-        platform->hardware->VibrateDevice();
-    }
 }
 
 void InGameState::FinishSession() {

@@ -97,7 +97,6 @@ private:
     void LoadIcon();
     void OnQuizStateChanged(QuizState newState);
     void OnScoreIncreased(std::int32_t scoreDelta);
-    void VibrateForAnswer() const;
     void FinishSession();
 };
 

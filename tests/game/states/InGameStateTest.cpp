@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
+#include "engine/platform/DeviceVibration.h"
 #include "engine/render/Texture2D.h"
+#include "framework/platform/PlatformProfile.h"
 #include "framework/players/CurrentLocalTime.h"
 #include "game/states/PostGameState.h"
 #include "tests/game/states/PlayFixture.h"
@@ -262,6 +265,32 @@ TEST_F(InGameStateTest, LeavingPracticeWhileAPictureLoadsLetsTheNextSessionLoadI
     ASSERT_TRUE(InGame().assetHandle);
     StepUntil([] { return InGame().GetQuizState() == QuizState::ShowingQuestion; });
     EXPECT_TRUE(InGame().assetHandle->Texture());
+}
+
+TEST_F(InGameStateTest, EveryAnswerVibratesThePhoneUnlessVibrationIsSwitchedOff) {
+    // The phone profile, whose hardware vibrates; the desktop profile comes back at the end.
+    struct PhoneProfile {
+        PhoneProfile() { Select({"zemlo", "--platform", "android"}); }
+        ~PhoneProfile() { Select({"zemlo"}); }
+        static void Select(std::vector<std::string> args) {
+            Engine::Application::SetCommandLineArgs(std::move(args));
+            Korvo::PlatformProfile::SelectFromCommandLine();
+        }
+    } phone;
+    BootWithTables();
+    int vibrations = 0;
+    const Engine::EventToken token = Engine::DeviceVibration::onVibrate.Add([&](float) { ++vibrations; });
+    ReachGameSelection();
+    StartSession("capitalcities");
+    AnswerRight();
+    AnswerWrong();
+    TimeOut();
+    EXPECT_EQ(vibrations, 3);
+    SaveGame()->isVibrationDisabled = true;
+    AnswerRight();
+    AnswerWrong();
+    EXPECT_EQ(vibrations, 3);
+    Engine::DeviceVibration::onVibrate.Remove(token);
 }
 
 TEST_F(InGameStateTest, TheDailyScoreAddsUpWithinADayAndStartsAfreshOnTheNext) {

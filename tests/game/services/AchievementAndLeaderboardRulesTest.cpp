@@ -148,6 +148,7 @@ TEST_F(AchievementAndLeaderboardRulesTest, AFinishedGamePostsItsFinalScoreAndRep
 
     const auto posts = Events("OnLeaderboardPost");
     ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(Events("OnLevelStarted").size(), 1u);
     EXPECT_EQ(Events("OnLevelFinished").size(), 1u);
 }
 

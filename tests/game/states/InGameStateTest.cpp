@@ -36,6 +36,13 @@ TEST_F(InGameStateTest, TwentyFiveRightAnswersFinishTheSessionWithEveryBonus) {
     while (IsCurrent<InGameState>()) {
         AnswerRight();
         ++answers;
+        if (answers == 3) {
+            // Each answer's points reach the statistics in memory as they are earned.
+            const GameModeSavedData running = SaveGame()->gameModeSavedData->Get("capitalcities", {});
+            EXPECT_EQ(running.highScore, static_cast<std::uint32_t>(Quiz::GetCurrentScore()));
+            EXPECT_EQ(running.lifetimeScore, static_cast<std::uint32_t>(Quiz::GetCurrentScore()));
+            EXPECT_EQ(running.numOfGamesPlayed, 0u);
+        }
     }
     EXPECT_EQ(answers, 25);
     EXPECT_EQ(Quiz::GetCurrentQuestionCount(), 25);

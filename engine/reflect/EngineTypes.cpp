@@ -18,6 +18,8 @@
 #include "engine/ui/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Toggle.h"
@@ -93,6 +95,49 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         .Field("inertia", &ScrollRect::inertia)
         .Field("decelerationRate", &ScrollRect::decelerationRate)
         .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
+    registry.Register<ParticleColorKey>("Engine.ParticleColorKey")
+        .Field("time", &ParticleColorKey::time)
+        .Field("r", &ParticleColorKey::r)
+        .Field("g", &ParticleColorKey::g)
+        .Field("b", &ParticleColorKey::b)
+        .Field("a", &ParticleColorKey::a);
+    registry.Register<ParticleBurst>("Engine.ParticleBurst")
+        .Field("time", &ParticleBurst::time)
+        .Field("count", &ParticleBurst::count)
+        .Field("cycles", &ParticleBurst::cycles)
+        .Field("interval", &ParticleBurst::interval);
+    registry.Register<ParticleSettings>("Engine.ParticleSettings")
+        .Field("duration", &ParticleSettings::duration)
+        .Field("looping", &ParticleSettings::looping)
+        .Field("playOnAwake", &ParticleSettings::playOnAwake)
+        .Field("useUnscaledTime", &ParticleSettings::useUnscaledTime)
+        .Field("maxParticles", &ParticleSettings::maxParticles)
+        .Field("randomSeed", &ParticleSettings::randomSeed)
+        .Field("startLifetimeMin", &ParticleSettings::startLifetimeMin)
+        .Field("startLifetimeMax", &ParticleSettings::startLifetimeMax)
+        .Field("startSpeedMin", &ParticleSettings::startSpeedMin)
+        .Field("startSpeedMax", &ParticleSettings::startSpeedMax)
+        .Field("startSizeMin", &ParticleSettings::startSizeMin)
+        .Field("startSizeMax", &ParticleSettings::startSizeMax)
+        .Field("startRotationMin", &ParticleSettings::startRotationMin)
+        .Field("startRotationMax", &ParticleSettings::startRotationMax)
+        .Field("rotationSpeedMin", &ParticleSettings::rotationSpeedMin)
+        .Field("rotationSpeedMax", &ParticleSettings::rotationSpeedMax)
+        .Field("startColors", &ParticleSettings::startColors)
+        .Field("emissionEnabled", &ParticleSettings::emissionEnabled)
+        .Field("rateOverTime", &ParticleSettings::rateOverTime)
+        .Field("bursts", &ParticleSettings::bursts)
+        .Field("direction", &ParticleSettings::direction)
+        .Field("spread", &ParticleSettings::spread)
+        .Field("radius", &ParticleSettings::radius)
+        .Field("gravityX", &ParticleSettings::gravityX)
+        .Field("gravityY", &ParticleSettings::gravityY)
+        .Field("drag", &ParticleSettings::drag)
+        .Field("shape", &ParticleSettings::shape)
+        .Field("sizeOverLifetime", &ParticleSettings::sizeOverLifetime)
+        .Field("colorOverLifetime", &ParticleSettings::colorOverLifetime);
+    registry.Register<ParticleEffect, DataAsset>("Engine.ParticleEffect").Field("settings", &ParticleEffect::settings);
+    registry.Register<ParticleSystem, Graphic>("Engine.ParticleSystem").Field("settings", &ParticleSystem::settings);
     registry.Register<Toggle, Selectable>("Engine.Toggle").Field("isOn", &Toggle::isOn).Field("graphic", &Toggle::graphic).Field("group", &Toggle::group);
 }
 

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/assets/DataAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/ui/ParticleSystem.h"
+#include "tests/engine/EngineTestFixture.h"
+
+namespace EngineTests {
+namespace {
+
+using Engine::GameObject;
+using Engine::ParticleSystem;
+
+class ParticleSystemTest : public EngineTest {
+protected:
+    ParticleSystem& MakeSystem(const std::string& name, Engine::Transform* parent = nullptr) {
+        GameObject& object = parent ? GameObject::CreateUI(name, *parent) : GameObject::CreateUI(name);
+        object.SetActive(false);
+        auto& system = object.AddComponent<ParticleSystem>();
+        system.settings.randomSeed = 7;
+        system.settings.startLifetimeMin = system.settings.startLifetimeMax = 1;
+        return system;
+    }
+};
+
+TEST_F(ParticleSystemTest, ItEmitsAtItsRateAndInBurstsAndParticlesDieAtTheEndOfTheirLives) {
+    ParticleSystem& system = MakeSystem("Fx");
+    system.settings.rateOverTime = 32;
+    system.settings.bursts = {{0, 10, 1, 0}, {0.5f, 5, 2, 0.125f}};
+    system.settings.duration = 2;
+    system.GetGameObject().SetActive(true); // plays on awake: the burst at 0 at once
+    EXPECT_TRUE(system.IsPlaying());
+    EXPECT_EQ(system.ParticleCount(), 10);
+    Step(32); // half a second: 16 by rate and the first 5 of the second burst
+    EXPECT_EQ(system.ParticleCount(), 10 + 16 + 5);
+    Step(8); // and the burst's second cycle
+    EXPECT_EQ(system.ParticleCount(), 10 + 20 + 10);
+    Step(24); // one second: the first burst dies
+    EXPECT_EQ(system.ParticleCount(), 32 + 10);
+}
+
+TEST_F(ParticleSystemTest, StoppingOrSwitchingEmissionOffEmitsNoMoreAndAFinishedSystemStops) {
+    ParticleSystem& system = MakeSystem("Fx");
+    system.settings.rateOverTime = 64;
+    system.settings.looping = false;
+    system.settings.duration = 0.5f;
+    system.GetGameObject().SetActive(true);
+    Step(16);
+    EXPECT_EQ(system.ParticleCount(), 16);
+    system.settings.emissionEnabled = false; // the switch
+    Step(8);
+    EXPECT_EQ(system.ParticleCount(), 16);
+    EXPECT_FALSE(system.IsEmitting());
+    system.settings.emissionEnabled = true;
+    Step(16); // the cycle ends at 0.5 s, 8 frames on: no more after it
+    EXPECT_EQ(system.ParticleCount(), 24);
+    EXPECT_FALSE(system.IsEmitting());
+    EXPECT_TRUE(system.IsPlaying());
+    Step(64); // all die: it stops by itself
+    EXPECT_EQ(system.ParticleCount(), 0);
+    EXPECT_FALSE(system.IsPlaying());
+
+    system.settings.looping = true;
+    system.Play();
+    Step(8);
+    system.Stop();
+    const int left = system.ParticleCount();
+    EXPECT_GT(left, 0);
+    Step(8);
+    EXPECT_EQ(system.ParticleCount(), left);
+    system.Stop(true, true);
+    EXPECT_EQ(system.ParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, SimulateRunsTheSystemAndItsChildrenForwardTheSameWayEachTime) {
+    ParticleSystem& parent = MakeSystem("Fx");
+    ParticleSystem& child = MakeSystem("Child", &parent.GetTransform());
+    for (ParticleSystem* system : {&parent, &child}) {
+        system->settings.playOnAwake = false;
+        system->settings.rateOverTime = 20;
+        system->settings.startLifetimeMin = 2;
+        system->settings.startLifetimeMax = 3;
+        system->settings.gravityY = -50;
+    }
+    child.settings.maxParticles = 10;
+    parent.GetGameObject().SetActive(true);
+    child.GetGameObject().SetActive(true);
+    EXPECT_FALSE(parent.IsPlaying());
+
+    parent.Simulate(30);
+    EXPECT_TRUE(parent.IsPlaying());
+    EXPECT_TRUE(child.IsPlaying());
+    const int count = parent.ParticleCount();
+    EXPECT_GE(count, 40);
+    EXPECT_LE(count, 60);
+    EXPECT_EQ(child.ParticleCount(), 10); // held to its maximum
+    const std::vector<Engine::UIVertex> first = parent.MeshFor({0, 0, 100, 100}).Vertices();
+
+    parent.Simulate(30, false);
+    EXPECT_EQ(parent.ParticleCount(), count);
+    EXPECT_EQ(parent.MeshFor({0, 0, 100, 100}).Vertices().size(), first.size());
+    EXPECT_EQ(parent.MeshFor({0, 0, 100, 100}).Vertices()[0].position, first[0].position);
+}
+
+TEST_F(ParticleSystemTest, SizeAndColourFollowTheirCurvesOverEachLife) {
+    ParticleSystem& system = MakeSystem("Fx");
+    system.settings.playOnAwake = false;
+    system.settings.startSpeedMin = system.settings.startSpeedMax = 0;
+    system.settings.startSizeMin = system.settings.startSizeMax = 20;
+    system.settings.sizeOverLifetime = {{0, 1}, {1, 0}};
+    system.settings.colorOverLifetime = {{0, 1, 1, 1, 1}, {1, 1, 0, 0, 0}};
+    system.GetGameObject().SetActive(true);
+    system.Emit(1);
+    Step(32); // half its life
+    const auto& vertices = system.MeshFor({0, 0, 10, 10}).Vertices();
+    ASSERT_EQ(vertices.size(), 4u);
+    EXPECT_NEAR(vertices[2].position.x - vertices[0].position.x, 10.0f, 1e-3f);
+    EXPECT_EQ(vertices[0].color, (Engine::Color32{255, 128, 128, 128}));
+}
+
+TEST_F(ParticleSystemTest, TheShippedEffectsReadAndBurst) {
+    const std::filesystem::path effects = std::filesystem::path(ZEMLO_CONTENT_ROOT) / "Resources" / "Effects";
+    for (const char* name : {"AnswerSparkleBurst", "AnswerSparkleLoop", "AnswerTap", "PostGameConfetti"}) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<Engine::DataAsset> asset = Engine::DataAssets::LoadFile(effects / (std::string(name) + ".json"));
+        const auto* effect = dynamic_cast<const Engine::ParticleEffect*>(asset.get());
+        ASSERT_NE(effect, nullptr);
+        ParticleSystem& system = MakeSystem(name);
+        system.settings = effect->settings;
+        system.GetGameObject().SetActive(true);
+        system.Simulate(0.25f);
+        EXPECT_GT(system.ParticleCount(), 0);
+    }
+}
+
+} // namespace
+} // namespace EngineTests

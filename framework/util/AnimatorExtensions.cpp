@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Mathf.h"
+#include "engine/ui/Animator.h"
 
 namespace Korvo {
 
@@ -24,6 +25,15 @@ Engine::AnimationCurve AnimatorExtensions::CopyAndFlipAnimationCurve(const Engin
     flipped.preWrapMode = curve.preWrapMode;
     flipped.postWrapMode = curve.postWrapMode;
     return flipped;
+}
+
+float AnimatorExtensions::GetAnimationClipLength(const Engine::Animator& animator, std::string_view clipName) {
+    if (const Engine::AnimatorController* controller = animator.GetController()) {
+        if (const int clip = controller->FindClip(clipName); clip >= 0) {
+            return controller->clips[static_cast<std::size_t>(clip)].length;
+        }
+    }
+    return 1.0f;
 }
 
 } // namespace Korvo

@@ -1,7 +1,13 @@
 #pragma once
-// AnimatorExtensions: conveniences for animation curves.
+// AnimatorExtensions: conveniences for animation curves and animators.
+
+#include <string_view>
 
 #include "engine/core/AnimationCurve.h"
+
+namespace Engine {
+class Animator;
+}
 
 namespace Korvo {
 
@@ -12,6 +18,9 @@ public:
     // A copy of curve turned upside down: each key's value becomes 1 - value clamped to
     // [0.001, 0.999], and both its tangents are negated.
     static Engine::AnimationCurve CopyAndFlipAnimationCurve(const Engine::AnimationCurve& curve);
+    // The length in seconds of the first clip called exactly `clipName` in the animator's
+    // controller; 1 when there is none (or no controller).
+    static float GetAnimationClipLength(const Engine::Animator& animator, std::string_view clipName);
 };
 
 } // namespace Korvo

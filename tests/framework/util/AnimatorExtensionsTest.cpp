@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/AnimatorController.h"
 #include "framework/util/AnimatorExtensions.h"
 
 namespace {
@@ -48,6 +53,22 @@ TEST(AnimatorExtensionsTest, FlippedLinearRampRunsTheOtherWay) {
     EXPECT_FLOAT_EQ(flipped.Evaluate(0.0f), 0.75f);
     EXPECT_FLOAT_EQ(flipped.Evaluate(0.5f), 0.5f);
     EXPECT_FLOAT_EQ(flipped.Evaluate(0.75f), 0.375f);
+}
+
+TEST(AnimatorExtensionsTest, GetAnimationClipLengthReadsTheFirstClipOfThatExactNameOrGivesOne) {
+    Engine::Runtime runtime;
+    Engine::SceneManager::CreateScene("Test");
+    Engine::AnimatorController controller;
+    controller.clips = {{"Show", 0.3f, false, {}}, {"Hide", 0.25f, false, {}}, {"show", 2.0f, false, {}}};
+    controller.layers = {{"Base", 1, "", {{"Show", "Show", 1, -1}}, {}, {}, 0}};
+    controller.Link();
+    auto& animator = Engine::GameObject::Create("Panel").AddComponent<Engine::Animator>();
+    EXPECT_FLOAT_EQ(AnimatorExtensions::GetAnimationClipLength(animator, "Show"), 1.0f); // no controller yet
+    animator.SetController(&controller);
+    EXPECT_FLOAT_EQ(AnimatorExtensions::GetAnimationClipLength(animator, "Show"), 0.3f);
+    EXPECT_FLOAT_EQ(AnimatorExtensions::GetAnimationClipLength(animator, "Hide"), 0.25f);
+    EXPECT_FLOAT_EQ(AnimatorExtensions::GetAnimationClipLength(animator, "show"), 2.0f);
+    EXPECT_FLOAT_EQ(AnimatorExtensions::GetAnimationClipLength(animator, "Missing"), 1.0f);
 }
 
 } // namespace

@@ -108,6 +108,16 @@ bool InsideQuad(const std::array<Vector2, 4>& corners, Vector2 p) {
 
 } // namespace
 
+namespace {
+// Every live frame renderer, the newest last.
+std::vector<FrameRenderer*>& LiveRenderers() {
+    static std::vector<FrameRenderer*> live;
+    return live;
+}
+} // namespace
+
+FrameRenderer* FrameRenderer::Current() { return LiveRenderers().empty() ? nullptr : LiveRenderers().back(); }
+
 FrameRenderer::FrameRenderer(Renderer& renderer, Window* window)
     : renderer(renderer), window(window), textures(std::make_unique<Detail::TextureCache>(renderer)),
       canvasBuilder(std::make_unique<Detail::CanvasBuilder>()), projection(std::make_unique<Detail::MeshProjection>()),
@@ -117,9 +127,13 @@ FrameRenderer::FrameRenderer(Renderer& renderer, Window* window)
         PlayerLoop::Add(PlayerLoopPhase::Input, this, [this] { this->window->PumpEvents(); });
     }
     PlayerLoop::Add(PlayerLoopPhase::Render, this, [this] { Render(); });
+    LiveRenderers().push_back(this);
 }
 
-FrameRenderer::~FrameRenderer() { PlayerLoop::Remove(this); }
+FrameRenderer::~FrameRenderer() {
+    PlayerLoop::Remove(this);
+    std::erase(LiveRenderers(), this);
+}
 
 void FrameRenderer::RequestCapture() { captureRequested = true; }
 

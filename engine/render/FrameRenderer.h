@@ -36,10 +36,13 @@ struct SceneContents;
 
 class FrameRenderer {
 public:
-    // Hooks into the current runtime's frame loop; `renderer` (and `window`) must outlive it.
+    // Hooks into the current runtime's frame loop and becomes the current frame renderer (the one
+    // pointer hit tests ask); `renderer` (and `window`) must outlive it.
     explicit FrameRenderer(Renderer& renderer, Window* window = nullptr);
     ~FrameRenderer();
     FrameRenderer(const FrameRenderer&) = delete;
+    // The frame renderer made last that still exists, or null.
+    static FrameRenderer* Current();
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
     // The Render phase's work: builds the frame and draws and presents it unless it is the same

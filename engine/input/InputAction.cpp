@@ -174,7 +174,8 @@ void InputAction::OnControlChanged(InputControl& changed, const std::vector<Inpu
 }
 
 void InputAction::Reset() {
-    if (phase == InputActionPhase::Started || phase == InputActionPhase::Performed) {
+    // A pass-through action holds nothing between changes, so there is nothing to cancel.
+    if (type != InputActionType::PassThrough && (phase == InputActionPhase::Started || phase == InputActionPhase::Performed)) {
         value = {};
         Fire(InputActionPhase::Canceled, nullptr);
     }

@@ -78,7 +78,7 @@ private:
     // Re-evaluates the action after `changed` took a new value; `devices` are those that may
     // drive it.
     void OnControlChanged(InputControl& changed, const std::vector<InputDevice*>& devices, float pressPoint);
-    // Back to rest, cancelling a started or performed action.
+    // Back to rest, cancelling a started or performed button or value action.
     void Reset();
     // The bindings' value on `device`; `control` receives the control that gave it.
     Vector2 ValueOn(const InputDevice& device, float pressPoint, InputControl*& control, float& magnitude) const;

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/UIInputModule.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
@@ -43,6 +45,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<TextLabel, Graphic>("Engine.TextLabel");
     registry.Register<Camera, Behaviour>("Engine.Camera");
     registry.Register<MeshRenderer, Behaviour>("Engine.MeshRenderer");
+    registry.Register<EventSystem, Behaviour>("Engine.EventSystem");
+    registry.Register<UIInputModule, Behaviour>("Engine.UIInputModule");
     RegisterAnimatorControllerTypes(registry);
     registry.Register<Animator, Behaviour>("Engine.Animator").Field("updateMode", &Animator::updateMode);
     registry.Register<Navigation>("Engine.Navigation")

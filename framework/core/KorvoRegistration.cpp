@@ -11,6 +11,7 @@
 #include "framework/core/Systems.h"
 #include "framework/input/EventSystemSystem.h"
 #include "framework/input/InputSystem.h"
+#include "framework/input/KorvoEventSystem.h"
 #include "framework/language/LocalisationKey.h"
 #include "framework/loading/Libraries.h"
 #include "framework/loading/LoadingSystem.h"
@@ -56,6 +57,7 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
     registry.Register<LockToOrigin, Engine::Behaviour>("Korvo.LockToOrigin");
     registry.Register<SynchroniseAnotherTransformToThis, Engine::Behaviour>("Korvo.SynchroniseAnotherTransformToThis");
     registry.Register<Loading::Libraries, Engine::Behaviour>("Korvo.Loading.Libraries");
+    registry.Register<Input::KorvoEventSystem, Engine::EventSystem>("Korvo.Input.KorvoEventSystem");
 }
 
 void AddKorvoStartupHooks(Engine::StartupSequence& startup) {

@@ -85,6 +85,8 @@ private:
 class EventSystemTest : public RenderTests::RenderTest {
 protected:
     EventSystemTest() { canvas = &MakeCanvas("Canvas"); }
+    // The recorders write to the log until their objects go.
+    ~EventSystemTest() override { runtime.reset(); }
 
     // An event system whose module hears the keyboard, the mouse and every finger (or only the
     // devices given).

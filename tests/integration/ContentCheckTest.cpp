@@ -2,6 +2,8 @@
 // folder (one that passes, and broken ones that each produce a known problem line), and over the
 // build's own content root once the tables exist there (until then that test is skipped).
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/render/PngFile.h"
+#include "engine/render/RgbaImage.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -48,7 +52,10 @@ RunResult RunChecker(const std::string& arguments) {
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::istringstream lines(result.output);
     for (std::string line; std::getline(lines, line);) {
-        result.lines.push_back(line);
+        // The PNG decoder's own messages about a damaged file, besides the checker's line for it.
+        if (!line.starts_with("libpng ")) {
+            result.lines.push_back(line);
+        }
     }
     return result;
 }
@@ -68,16 +75,30 @@ const std::set<std::string> KeyFields = {"country", "region",      "capitalCity"
                                          "landmark", "name",       "description", "birthCountry"};
 const std::set<std::string> ImageFields = {"flagPath", "capitalCityImagePath", "imagePath", "regionFlagPath"};
 
+// A small PNG of a few pixels, made once with the engine's writer.
+const std::string& PictureBytes() {
+    static const std::string bytes = [] {
+        const TemporaryDirectory folder("zemlo-content-picture");
+        const std::filesystem::path file = folder.Path() / "picture.png";
+        Engine::PngFile::Write(file, Engine::RgbaImage{4, 3, std::vector<std::uint8_t>(4 * 3 * 4, 200)});
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    return bytes;
+}
+
 // A content root in the making: every table as JSON, the translations and images they need
 // (written for every key and path the tables hold, less the ones a test takes away), and the
-// flag sheet. The default passes every check.
+// flag sheet with its texture. The default passes every check.
 struct Fixture {
     std::map<std::string, Json> tables;
     std::map<std::string, std::string> rawTables;          // written as they are instead
     std::map<std::string, std::set<std::string>> untranslated; // key -> languages without its text
     std::set<std::string> missingImages;
+    std::map<std::string, std::string> damagedImages; // image path -> the bytes written instead
     int flagCount = 40;
     bool writeFlagSheet = true;
+    bool writeFlagSheetTexture = true;
     bool writeTranslations = true;
 
     Fixture() {
@@ -142,7 +163,8 @@ struct Fixture {
                         text.find("..") == std::string::npos) {
                         const std::filesystem::path image = root / "Addressable" / text;
                         std::filesystem::create_directories(image.parent_path());
-                        std::ofstream(image) << "png";
+                        const auto damaged = damagedImages.find(text);
+                        std::ofstream(image, std::ios::binary) << (damaged != damagedImages.end() ? damaged->second : PictureBytes());
                     }
                 }
             }
@@ -158,6 +180,11 @@ struct Fixture {
             std::filesystem::create_directories(root / "Resources" / "SpriteSheets");
             std::ofstream(root / "Resources" / "SpriteSheets" / "CountryFlagsSmall.json")
                 << Json{{"texture", "CountryFlagsSmall.png"}, {"sprites", sprites}}.dump();
+            if (writeFlagSheetTexture) {
+                const int width = std::max(flagCount, 1) * 64;
+                Engine::PngFile::Write(root / "Resources" / "SpriteSheets" / "CountryFlagsSmall.png",
+                                       Engine::RgbaImage{width, 48, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * 48 * 4, 90)});
+            }
         }
         if (writeTranslations) {
             const std::filesystem::path folder = root / "Resources" / "LocalisationData";
@@ -197,7 +224,9 @@ TEST_F(ContentCheckTest, ContentThatMeetsEveryRulePasses) {
     EXPECT_EQ(result.exitCode, 0) << result.output;
     ASSERT_EQ(result.lines.size(), 1u) << result.output;
     const int rows = 30 + 25 + 25 + 9 * 15;
-    EXPECT_THAT(result.lines[0], HasSubstr(": 12 tables, " + std::to_string(rows) + " rows, no problems"));
+    const int pictures = 30 + 25 + 25 + 9 * 15 + 1; // one per row, and the flag sheet
+    EXPECT_THAT(result.lines[0], HasSubstr(": 12 tables, " + std::to_string(rows) + " rows, " + std::to_string(pictures) +
+                                           " pictures, no problems"));
 }
 
 struct BrokenCase {
@@ -274,6 +303,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "Resources/SpriteSheets/CountryFlagsSmall.json: no such file"},
         BrokenCase{"MissingImage", [](Fixture& f) { f.missingImages.insert("People/P4.png"); },
                    People + "peopleData[4].imagePath: \"People/P4.png\" is not a file under Addressable/"},
+        BrokenCase{"TruncatedFlagPicture",
+                   [](Fixture& f) { f.damagedImages["Flags/C3.png"] = PictureBytes().substr(0, PictureBytes().size() / 2); },
+                   "Addressable/Flags/C3.png: Can't read the image ", true},
+        BrokenCase{"TextInsteadOfAPicture", [](Fixture& f) { f.damagedImages["People/P2.png"] = "a portrait, to follow"; },
+                   "Addressable/People/P2.png: Can't read the image ", true},
+        BrokenCase{"SpriteSheetWithoutItsPicture", [](Fixture& f) { f.writeFlagSheetTexture = false; },
+                   "Resources/SpriteSheets/CountryFlagsSmall.json: The sprite sheet ", true},
         BrokenCase{"EmptyFlagPath", [](Fixture& f) { f.Rows("CountryDataLibrary")[6]["flagPath"] = ""; },
                    Countries + "countryData[6].flagPath: empty image path"},
         BrokenCase{"ImagePathLeavingTheImageRoot",

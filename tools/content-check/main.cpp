@@ -3,7 +3,8 @@
 // localisation key must have a text in every supported language; every sprite index must be
 // valid in "CountryFlagsSmall"; every image path must name a file under Addressable/; every
 // table must be large enough for its game modes, with at least four distinct answers in every
-// answer column.
+// answer column. Every sprite sheet (Resources/SpriteSheets/*.json) must load with its texture,
+// and every other PNG of the content root must decode, both read with the engine's own readers.
 //
 // Each problem is one line on standard output, "file: field: problem", the file relative to the
 // content root and the field as a path into it ("countryData[3].flagPath"). Exit status: 0 when
@@ -26,9 +27,12 @@
 
 #include "engine/assets/DataAssetStore.h"
 #include "engine/core/Application.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Runtime.h"
 #include "engine/reflect/FieldError.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/SpriteSheet.h"
 #include "framework/core/KorvoRegistration.h"
 #include "framework/language/Language.h"
 #include "framework/language/LanguageNames.h"
@@ -55,7 +59,8 @@ using Korvo::Language::LocalisationKey;
 
 constexpr const char* Usage =
     "Usage: zemlo-content-check [--content DIR]\n"
-    "Checks the tables, translations, sprite indexes and image paths of a content root.\n"
+    "Checks the tables, translations, sprite indexes, image paths, sprite sheets and pictures of a\n"
+    "content root.\n"
     "  --content DIR    the content root (default: 'content' next to the program)\n"
     "  --help           show this text\n";
 
@@ -67,6 +72,8 @@ constexpr std::size_t RegionModeQuestions = 15;
 
 constexpr std::string_view CountryKeyPrefix = "CountryData_";
 constexpr std::string_view FlagSheetName = "CountryFlagsSmall";
+// The folder of the sprite sheets, whose textures are read with their sheets.
+constexpr std::string_view SpriteSheetFolder = "Resources/SpriteSheets";
 
 class ContentCheck {
 public:
@@ -94,11 +101,14 @@ public:
         CheckRegions<SwitzerlandRegionDataLibrary>("SwitzerlandRegionDataLibrary", "Switzerland");
         CheckRegions<UKRegionDataLibrary>("UKRegionDataLibrary", "UK");
         CheckRegions<USARegionDataLibrary>("USARegionDataLibrary", "USA");
+        CheckSpriteSheets();
+        CheckPictures();
         return problems;
     }
 
     std::size_t TablesLoaded() const { return tables; }
     std::size_t RowsChecked() const { return rows; }
+    std::size_t PicturesRead() const { return pictures; }
 
 private:
     static std::string TableFile(std::string_view name) { return "Resources/Libraries/" + std::string(name) + ".json"; }
@@ -369,6 +379,59 @@ private:
         CheckAnswers(file, "regionData[*].capitalCity", regions, RegionData::Column::CapitalCity, modes);
     }
 
+    // The files of `folder` under the root (every file below it when `recursive`) whose names
+    // end in `extension`, by their paths relative to the root, in order.
+    std::vector<std::filesystem::path> FilesEndingIn(std::string_view folder, std::string_view extension,
+                                                     bool recursive) const {
+        std::vector<std::filesystem::path> files;
+        const std::filesystem::path start = root / folder;
+        std::error_code error;
+        const auto add = [&](const std::filesystem::directory_entry& entry) {
+            if (entry.is_regular_file(error) && entry.path().extension() == extension) {
+                files.push_back(entry.path().lexically_relative(root));
+            }
+        };
+        if (recursive) {
+            for (auto it = std::filesystem::recursive_directory_iterator(start, error);
+                 !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+                add(*it);
+            }
+        } else {
+            for (auto it = std::filesystem::directory_iterator(start, error);
+                 !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+                add(*it);
+            }
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    void CheckSpriteSheets() {
+        for (const std::filesystem::path& sheet : FilesEndingIn(SpriteSheetFolder, ".json", false)) {
+            try {
+                Engine::SpriteSheet::Load(root / sheet);
+                ++pictures;
+            } catch (const Engine::Exception& error) {
+                Report(sheet.generic_string(), "", error.what());
+            }
+        }
+    }
+
+    // Every PNG outside the sprite sheets' folder must decode.
+    void CheckPictures() {
+        for (const std::filesystem::path& picture : FilesEndingIn("", ".png", true)) {
+            if (picture.parent_path() == SpriteSheetFolder) {
+                continue;
+            }
+            try {
+                Engine::PngFile::Read(root / picture);
+                ++pictures;
+            } catch (const Engine::Exception& error) {
+                Report(picture.generic_string(), "", error.what());
+            }
+        }
+    }
+
     std::filesystem::path root;
     Engine::DataAssetStore store;
     std::optional<Korvo::Language::LocalisationData> translations;
@@ -378,6 +441,7 @@ private:
     std::size_t problems = 0;
     std::size_t tables = 0;
     std::size_t rows = 0;
+    std::size_t pictures = 0;
 };
 
 std::filesystem::path DefaultContentRoot(const char* argv0) {
@@ -422,8 +486,8 @@ int main(int argc, char** argv) {
                          root.c_str());
             return 1;
         }
-        std::printf("zemlo-content-check: %s: %zu tables, %zu rows, no problems\n", root.c_str(),
-                    check.TablesLoaded(), check.RowsChecked());
+        std::printf("zemlo-content-check: %s: %zu tables, %zu rows, %zu pictures, no problems\n", root.c_str(),
+                    check.TablesLoaded(), check.RowsChecked(), check.PicturesRead());
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zemlo-content-check: %s\n", error.what());

@@ -50,6 +50,8 @@ public:
     std::string capitalCityImagePath;
     std::string capitalCityLatitude;
     std::string capitalCityLongitude;
+    // The figures below hold Gap where no source gives the figure; 0 is a figure.
+    static constexpr int Gap = -1;
     std::int64_t population = 0;
     std::int32_t totalAreaSqKm = 0;
     std::int32_t landAreaSqKm = 0;

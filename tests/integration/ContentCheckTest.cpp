@@ -108,7 +108,13 @@ struct Fixture {
             countries.push_back({{"country", "CountryData_Country" + n}, {"flagPath", "Flags/C" + n + ".png"},
                                  {"flagSpriteSheetIndex", i}, {"region", RegionKeys[static_cast<std::size_t>(i % 10)]},
                                  {"capitalCity", "CapitalCity_" + n}, {"capitalCityImagePath", ""},
-                                 {"population", 3000000000LL + i}, {"currencyGroup", "Currency_" + std::to_string(i % 5)},
+                                 {"population", 3000000000LL + i}, {"totalAreaSqKm", 1000 + i},
+                                 {"landAreaSqKm", 900 + i}, {"currencyGroup", "Currency_" + std::to_string(i % 5)},
+                                 {"grossDomesticProductUSD", 5000000000LL + i},
+                                 {"purchasingPowerParityUSD", 7000000000LL + i},
+                                 {"purchasingPowerParityPerCapitaUSD", 20000 + i},
+                                 // A figure no source gives, as the country table marks it.
+                                 {"cO2EmissionsMillionTonnesPerYear", i == 7 ? -1.0 : 10.5 + i},
                                  {"recognisabilityFactor", 1.0 - i / 100.0}});
         }
         tables["CountryDataLibrary"] = {{"type", "CountryDataLibrary"}, {"countryData", countries}};
@@ -275,6 +281,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UnknownRegionKey", [](Fixture& f) { f.Rows("CountryDataLibrary")[4]["region"] = "Region_Atlantis"; },
                    Countries + "countryData[4].region: \"Region_Atlantis\" is not one of "
                                "CountryDataLibrary::ValidRegionLocKeys"},
+        BrokenCase{"FigureLeftZero", [](Fixture& f) { f.Rows("CountryDataLibrary")[5]["totalAreaSqKm"] = 0; },
+                   Countries + "countryData[5].totalAreaSqKm: 0 reads as a figure; a figure no source gives is -1"},
+        BrokenCase{"GapLeftZero",
+                   [](Fixture& f) { f.Rows("CountryDataLibrary")[8]["cO2EmissionsMillionTonnesPerYear"] = 0.0; },
+                   Countries + "countryData[8].cO2EmissionsMillionTonnesPerYear: 0 reads as a figure; a figure no "
+                               "source gives is -1"},
+        BrokenCase{"NegativeFigure", [](Fixture& f) { f.Rows("CountryDataLibrary")[3]["coastlineKm"] = -20; },
+                   Countries + "countryData[3].coastlineKm: -20 is negative; a figure no source gives is -1"},
         BrokenCase{"MisspeltField", [](Fixture& f) { f.Rows("CountryDataLibrary")[1]["populaton"] = 5; },
                    Countries + "countryData[1].populaton: unknown field of CountryData"},
         BrokenCase{"WrongValueType", [](Fixture& f) { f.Rows("UKRegionDataLibrary")[0]["capitalCity"] = 3; },

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -310,6 +311,7 @@ private:
             // No photographs of capitals are available: the countries mode shows none then.
             CheckImage(file, Row("countryData", i, "capitalCityImagePath"), row.capitalCityImagePath, true);
             CheckKey(file, Row("countryData", i, "currencyGroup"), row.currencyGroup);
+            CheckFigures(file, i, row);
         }
         rows += countries.size();
         CheckRowCount(file, "countryData", countries.size(), CountryModeQuestions,
@@ -324,6 +326,33 @@ private:
                      "the currency mode");
         CheckAnswers(file, "countryData[*].country", std::span<const CountryData>(globe), CountryData::Column::Country,
                      "the globe mode, after its filter");
+    }
+
+    // A figure no source gives is CountryData::Gap; 0 is a figure only where it can be true (no
+    // water, no land border, no coast, under half a million tonnes of carbon).
+    void CheckFigures(const std::string& file, std::size_t i, const CountryData& row) {
+        const auto check = [&](std::string_view field, auto value, bool zeroIsAFigure) {
+            std::ostringstream text;
+            text << value;
+            if (value < 0 && value != CountryData::Gap) {
+                Report(file, Row("countryData", i, field),
+                       text.str() + " is negative; a figure no source gives is " + std::to_string(CountryData::Gap));
+            } else if (value == 0 && !zeroIsAFigure) {
+                Report(file, Row("countryData", i, field),
+                       "0 reads as a figure; a figure no source gives is " + std::to_string(CountryData::Gap));
+            }
+        };
+        check("population", row.population, false);
+        check("totalAreaSqKm", row.totalAreaSqKm, false);
+        check("landAreaSqKm", row.landAreaSqKm, false);
+        check("waterAreaSqKm", row.waterAreaSqKm, true);
+        check("landBoundariesKm", row.landBoundariesKm, true);
+        check("coastlineKm", row.coastlineKm, true);
+        check("grossDomesticProductUSD", row.grossDomesticProductUSD, false);
+        check("purchasingPowerParityUSD", row.purchasingPowerParityUSD, false);
+        check("purchasingPowerParityPerCapitaUSD", row.purchasingPowerParityPerCapitaUSD, false);
+        check("carbonEmissionsMillionTonnesPerYear", row.carbonEmissionsMillionTonnesPerYear, true);
+        check("cO2EmissionsMillionTonnesPerYear", row.cO2EmissionsMillionTonnesPerYear, false);
     }
 
     void CheckLandmarks(const LandmarksDataLibrary& library) {

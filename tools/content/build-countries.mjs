@@ -11,6 +11,7 @@ import { blit, createImage, encodePng } from "./lib/png.mjs";
 import { replaceGeneratedBlock, writeSourcesBlock } from "./lib/output.mjs";
 import { CAPITAL_NAMES } from "./data/capital-names.mjs";
 import { COUNTRY_NAMES, CURRENCY_NAMES, USE_SHORT_NAME } from "./data/names.mjs";
+import { FAMILIARITY } from "./data/familiarity.mjs";
 import { CAPITAL_OVERRIDES, COUNTRIES, CURRENCY_OVERRIDES, FACTBOOK_CODE_OVERRIDES, KEY_NAME_OVERRIDES } from "./data/countries.mjs";
 import { LANGUAGES } from "./data/languages.mjs";
 import { REGION_OVERRIDES, SUBREGION_TO_REGION } from "./data/regions.mjs";
@@ -65,6 +66,18 @@ function tidyCurrencyName(text, code, language) {
   if (language.english) return out.replaceAll(" & ", " and ");
   return language.file === "fil" ? out.replaceAll(" & ", " at ") : out;
 }
+
+// A figure that no recorded source gives, or that is below the integer column's unit (Vatican
+// City's 0.44 km²), is stored as GAP rather than as a 0 that would read as a value.
+const GAP = -1;
+function wholeFigure(value) {
+  if (value === null || value === undefined) return GAP;
+  const rounded = Math.round(value);
+  return rounded === 0 && value > 0 ? GAP : rounded;
+}
+
+// Weight of the hand-given familiarity rating in the recognisability factor; the rest is size.
+const FAMILIARITY_WEIGHT = 0.8;
 
 function formatFloat(value, digits) {
   return Number(value.toPrecision(digits));
@@ -226,6 +239,7 @@ const rows = COUNTRIES.map(([code, englishName, capitalEnglish, zone, geonamesId
     names,
     capitals,
     currency: currencyOf(code),
+    totalArea: figures.totalArea ?? 0,
     years: {
       gdp: figures.gdpYear,
       perCapita: perCapita === null ? null : figures.perCapita?.year ?? "CLDR",
@@ -241,22 +255,22 @@ const rows = COUNTRIES.map(([code, englishName, capitalEnglish, zone, geonamesId
       capitalCityLatitude: coordinates.latitude,
       capitalCityLongitude: coordinates.longitude,
       population,
-      totalAreaSqKm: Math.round(figures.totalArea ?? 0),
-      landAreaSqKm: Math.round(figures.landArea ?? 0),
-      waterAreaSqKm: Math.round(figures.waterArea ?? 0),
-      landBoundariesKm: Math.round(figures.landBoundaries ?? 0),
-      coastlineKm: Math.round(figures.coastline ?? 0),
+      totalAreaSqKm: wholeFigure(figures.totalArea),
+      landAreaSqKm: wholeFigure(figures.landArea),
+      waterAreaSqKm: wholeFigure(figures.waterArea),
+      landBoundariesKm: wholeFigure(figures.landBoundaries),
+      coastlineKm: wholeFigure(figures.coastline),
       currencyGroup: `Currency_${currencyOf(code)}`,
-      grossDomesticProductUSD: Math.round(figures.gdp?.value ?? 0),
+      grossDomesticProductUSD: wholeFigure(figures.gdp?.value),
       purchasingPowerParityUSD: ppp,
-      purchasingPowerParityPerCapitaUSD: Math.round(perCapita ?? 0),
-      carbonEmissionsMillionTonnesPerYear: Math.round((co2 ?? 0) * CARBON_PER_CO2),
-      cO2EmissionsMillionTonnesPerYear: formatFloat(co2 ?? 0, 6),
+      purchasingPowerParityPerCapitaUSD: wholeFigure(perCapita),
+      carbonEmissionsMillionTonnesPerYear: co2 === null ? GAP : Math.round(co2 * CARBON_PER_CO2),
+      cO2EmissionsMillionTonnesPerYear: co2 === null ? GAP : formatFloat(co2, 6),
       recognisabilityFactor: 0,
     },
   };
   for (const [column, value] of [["totalAreaSqKm", figures.totalArea], ["landAreaSqKm", figures.landArea], ["landBoundariesKm", figures.landBoundaries]]) {
-    if (value > 0 && Math.round(value) === 0) notes.push({ code, column, note: `the Factbook's ${value} rounds to 0 in the integer column` });
+    if (value > 0 && Math.round(value) === 0) gaps.push({ code, column, note: `the Factbook's ${value} is below the column's unit` });
   }
   const missing = {
     population: !population, totalAreaSqKm: figures.totalArea === null, landAreaSqKm: figures.landArea === null,
@@ -307,11 +321,15 @@ function isExonym(name, english) {
 const exonymFile = { fr: "fr-FR", it: "it", de: "de", es: "es-ES", pt: "pt-BR", tr: "tr", nl: "nl", fil: "fil" };
 const P = scaled(rows.map((r) => r.record.population));
 const G = scaled(rows.map((r) => r.record.purchasingPowerParityUSD));
-const N = scaled(rows.map((r) => r.record.grossDomesticProductUSD || r.record.purchasingPowerParityUSD));
-const A = scaled(rows.map((r) => r.record.totalAreaSqKm));
+const N = scaled(rows.map((r) => (r.record.grossDomesticProductUSD > 0 ? r.record.grossDomesticProductUSD : r.record.purchasingPowerParityUSD)));
+const A = scaled(rows.map((r) => r.totalArea));
 rows.forEach((row, i) => {
   row.exonyms = EXONYM_LOCALES.filter((locale) => isExonym(row.names[exonymFile[locale]], row.englishName)).length;
-  const value = 0.3 * P[i] + 0.3 * G[i] + 0.2 * N[i] + 0.1 * A[i] + 0.1 * (row.exonyms / EXONYM_LOCALES.length);
+  row.size = 0.3 * P[i] + 0.3 * G[i] + 0.2 * N[i] + 0.1 * A[i] + 0.1 * (row.exonyms / EXONYM_LOCALES.length);
+  const familiarity = FAMILIARITY[row.code];
+  if (!familiarity) throw new Error(`${row.code}: no familiarity rating`);
+  row.familiarity = familiarity;
+  const value = FAMILIARITY_WEIGHT * (familiarity / 100) + (1 - FAMILIARITY_WEIGHT) * row.size;
   row.record.recognisabilityFactor = Number(value.toFixed(4));
 });
 rows.sort((a, b) => b.record.recognisabilityFactor - a.record.recognisabilityFactor || a.code.localeCompare(b.code));
@@ -395,7 +413,9 @@ for (const language of LANGUAGES) {
   for (const [key, row] of capitalEntries) lines.push(`${key} = ${escape(row.capitals[file])}`);
   lines.push("", "# Currencies");
   for (const code of currencyCodes) {
-    const name = currencyOverrides[code]?.[file] ?? currencies[file][code];
+    const override = currencyOverrides[code]?.[file];
+    if (override !== undefined && override === currencies[file][code]) throw new Error(`${code}: the ${file} override repeats CLDR`);
+    const name = override ?? currencies[file][code];
     if (!name) throw new Error(`${code}: no currency name in ${file}`);
     lines.push(`Currency_${code} = ${escape(tidyCurrencyName(name, code, language))}`);
   }
@@ -422,11 +442,16 @@ report.push(`- Rows: ${rows.length}; regions: ${countBy(rows.map((r) => r.record
 report.push(`- Currencies: ${currencyCodes.length} codes.`);
 report.push(`- Years of the Factbook figures — GDP: ${countBy(rows.map((r) => r.years.gdp))}; PPP per capita: ${countBy(rows.map((r) => r.years.perCapita))}; CO2: ${countBy(rows.map((r) => r.years.co2))}.`);
 report.push(`- Flags moved to the middle of their 4:3 box (shift in view-box units): ${shiftedFlags.join(", ") || "none"}.`);
-report.push("", "### Gaps (left 0)", "");
-report.push("| Country | Column |", "|---|---|");
+report.push("", `### Gaps (stored as ${GAP})`, "");
+report.push("| Country | Column | Why |", "|---|---|---|");
 for (const gap of [...gaps].sort((a, b) => byKey(a.code, b.code) || byKey(a.column, b.column))) {
-  report.push(`| ${englishOf(gap.code)} (${gap.code}) | ${gap.column} |`);
+  const why = gap.note ?? (gap.column === "cO2EmissionsMillionTonnesPerYear" ? "not in the Factbook 2015; the carbon column too" : "not in the sources");
+  report.push(`| ${englishOf(gap.code)} (${gap.code}) | ${gap.column} | ${why} |`);
 }
+report.push("", "### Recognisability order of this build", "");
+const ranked = (list) => list.map((row) => `${row.englishName} (${row.familiarity}, ${row.record.recognisabilityFactor.toFixed(3)})`).join(", ");
+report.push(`- First 30 (familiarity, factor): ${ranked(rows.slice(0, 30))}.`);
+report.push(`- Last 20: ${ranked(rows.slice(-20))}.`);
 report.push("", "### Derived values", "");
 for (const note of [...notes].sort((a, b) => byKey(a.code, b.code))) {
   report.push(`- ${englishOf(note.code)} (${note.code}), ${note.column}: ${note.note}.`);

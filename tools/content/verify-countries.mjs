@@ -37,6 +37,8 @@ function checkValue(where, value, type) {
   if (!ok) problem(`${where}: ${JSON.stringify(value)} is not a valid ${type}`);
 }
 
+const ZERO_IS_A_VALUE = ["waterAreaSqKm", "landBoundariesKm", "coastlineKm", "carbonEmissionsMillionTonnesPerYear"];
+
 function pngSize(file) {
   const bytes = readFileSync(file);
   if (bytes.toString("latin1", 1, 4) !== "PNG" || bytes.toString("latin1", 12, 16) !== "IHDR") return null;
@@ -63,6 +65,12 @@ rows.forEach((row, i) => {
     problem(`${where}: capital coordinates ${row.capitalCityLatitude}, ${row.capitalCityLongitude}`);
   }
   if (row.population <= 0 || row.purchasingPowerParityUSD <= 0) problem(`${where}: population or PPP GDP missing`);
+  // A gap is -1; 0 is a value only where it can be true (no coast, no land border, no water).
+  for (const [name] of FIELDS.filter(([, type]) => type !== "string")) {
+    if (name === "flagSpriteSheetIndex" || name === "recognisabilityFactor") continue;
+    if (row[name] < -1) problem(`${where}.${name}: ${row[name]} is negative`);
+    if (row[name] === 0 && !ZERO_IS_A_VALUE.includes(name)) problem(`${where}.${name}: 0 (a gap is -1)`);
+  }
   for (const field of ["country", "flagSpriteSheetIndex", "flagPath"]) {
     if (seen[field].has(row[field])) problem(`${where}: ${field} ${row[field]} is used twice`);
     seen[field].add(row[field]);

@@ -85,7 +85,10 @@ export const CAPITAL_NAMES = {
   TO: { "zh-TW": "努瓜婁發", ar: "نوكو ألوفا", tr: "Nuku'alofa", hi: "नुकुअलोफ़ा", fil: "Nuku'alofa" },
   TR: { "zh-TW": "安卡拉", fil: "Ankara" },
   TZ: { "zh-TW": "多多馬", fil: "Dodoma" },
-  UA: { ko: "키이우" /* CLDR: 키예프, the Russian-based form replaced in Korean usage in 2022 */ },
+  UA: {
+    ko: "키이우" /* CLDR: 키예프, the Russian-based form replaced in Korean usage in 2022 */,
+    "fr-FR,fr-CA": "Kyiv" /* CLDR: Kiev; the landmark table and French official usage write Kyiv */,
+  },
   US: {
     ja: "ワシントンD.C.", "zh-TW": "華盛頓", ar: "واشنطن", tr: "Washington", nl: "Washington",
     hi: "वॉशिंगटन डी॰ सी॰", fil: "Washington, D.C.",

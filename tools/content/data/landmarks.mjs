@@ -469,10 +469,11 @@ export const LANDMARKS = [
   {
     key: "GrandPalaceBangkok", country: "Thailand", kind: "built", rating: 55,
     name: {
-      en: "Grand Palace", fr: "Grand Palais de Bangkok", it: "Grande Palazzo Reale", de: "Großer Palast",
-      es: "Gran Palacio", pt: "Grande Palácio", ja: "バンコク王宮", "zh-CN": "大皇宫", "zh-TW": "大皇宮",
-      ko: "방콕 왕궁", ar: "القصر الكبير في بانكوك", ru: "Большой королевский дворец", tr: "Büyük Saray",
-      nl: "Groot Paleis", hi: "ग्रैंड पैलेस", fil: "Grand Palace",
+      en: "Grand Palace, Bangkok", fr: "Grand Palais de Bangkok", it: "Grande Palazzo Reale di Bangkok",
+      de: "Großer Palast in Bangkok", es: "Gran Palacio de Bangkok", pt: "Grande Palácio de Bangkok",
+      ja: "バンコク王宮", "zh-CN": "曼谷大皇宫", "zh-TW": "曼谷大皇宮", ko: "방콕 왕궁",
+      ar: "القصر الكبير في بانكوك", ru: "Большой королевский дворец в Бангкоке", tr: "Bangkok Büyük Sarayı",
+      nl: "Groot Paleis van Bangkok", hi: "बैंकॉक का ग्रैंड पैलेस", fil: "Grand Palace ng Bangkok",
     },
   },
   {

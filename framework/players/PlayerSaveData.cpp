@@ -114,7 +114,8 @@ void PlayerSaveData::KeepDamagedSave() {
         }
     }
     if (last > 0) {
-        key += "-" + std::to_string(last + 1);
+        key += '-';
+        key += std::to_string(last + 1);
     }
     // Copied inside the store: a text of any size is never held in memory whole.
     if (!store.CopyValue(PlayerSavedData::cDataKey, key)) {

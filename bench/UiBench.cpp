@@ -8,6 +8,8 @@
 //                    particles' mesh rebuilt, the buttons' tints applied)
 //   UiStillFrame     a settled frame: animators at the end of their states, layouts done, no
 //                    particles; its counter allocationsPerFrame must read 0
+//   UiStillFrameAndCanvas  the same with the canvas walked by the frame renderer (which finds the
+//                    frame unchanged and draws nothing); its allocations are the renderer's
 
 #include <benchmark/benchmark.h>
 
@@ -86,9 +88,10 @@ public:
         particles->settings = static_cast<Engine::ParticleEffect&>(*sparkle).settings;
         particles->settings.maxParticles = 500;
         particles->settings.bursts = {{0, 500, 1, 0}};
-        particles->settings.startLifetimeMin = particles->settings.startLifetimeMax = 1000;
+        particles->settings.startLifetimeMin = particles->settings.startLifetimeMax = 1e9f;
         particles->settings.drag = 1; // they stop, and stay for the whole measurement
         fx.SetActive(true);
+        particles->Play();
     }
 
     void Show(bool visible) {
@@ -120,6 +123,7 @@ void BusyFrame(UiScene& scene, int frame) {
 void UiFrame(benchmark::State& state) {
     UiScene scene;
     scene.runtime.Step(FrameSeconds);
+
     int frame = 0;
     for (auto _ : state) {
         BusyFrame(scene, frame++);
@@ -141,10 +145,14 @@ void UiFrameAndCanvas(benchmark::State& state) {
 }
 BENCHMARK(UiFrameAndCanvas)->Unit(benchmark::kMicrosecond);
 
-void UiStillFrame(benchmark::State& state) {
+// Runs settled frames, with the canvas drawn when `canvas`; counts the allocations a frame makes.
+void StillFrames(benchmark::State& state, bool canvas) {
     UiScene scene;
     Engine::NullRenderer renderer({1280, 720});
-    Engine::FrameRenderer frames(renderer);
+    std::unique_ptr<Engine::FrameRenderer> frames;
+    if (canvas) {
+        frames = std::make_unique<Engine::FrameRenderer>(renderer);
+    }
     scene.particles->Stop(true, true);
     scene.Show(true);
     for (int i = 0; i < 120; ++i) {
@@ -159,11 +167,17 @@ void UiStillFrame(benchmark::State& state) {
     state.counters["allocationsPerFrame"] =
         frameCount ? static_cast<double>(allocations.load() - before) / static_cast<double>(frameCount) : 0.0;
 }
+
+void UiStillFrame(benchmark::State& state) { StillFrames(state, false); }
 BENCHMARK(UiStillFrame)->Unit(benchmark::kMicrosecond);
+
+void UiStillFrameAndCanvas(benchmark::State& state) { StillFrames(state, true); }
+BENCHMARK(UiStillFrameAndCanvas)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-void* operator new(std::size_t size) {
+// Out of line, so that the compiler does not pair an inlined free with the replaced new.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) {
         return p;
@@ -171,8 +185,8 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Animator.h"
@@ -190,6 +191,29 @@ TEST_F(SelectableTest, TheAnimationTransitionSetsTheStatesTriggerOnTheAnimator) 
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Normal"));
     button.OnPointerDown(pointer); // no "Pressed" trigger: nothing to set, nothing logged as an error
     Step();
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SelectableTest, AnEventSystemMovesItsSelectionWhereTheSelectablesAskAndTheyShowIt) {
+    Button& left = MakeButton(root.GetTransform(), "Left", {0, 0});
+    Button& right = MakeButton(root.GetTransform(), "Right", {200, 0});
+    auto& events = GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
+    events.SetSelectedGameObject(&left.GetGameObject());
+    EXPECT_EQ(left.CurrentSelectionState(), SelectionState::Selected);
+
+    Engine::AxisEventData move;
+    move.moveDir = MoveDirection::Right;
+    left.OnMove(move);
+    events.ApplySelectionRequest(move);
+    EXPECT_EQ(events.CurrentSelectedGameObject(), &right.GetGameObject());
+    EXPECT_EQ(left.CurrentSelectionState(), SelectionState::Normal);
+    EXPECT_EQ(right.CurrentSelectionState(), SelectionState::Selected);
+
+    Engine::PointerEventData press; // a press selects what it pressed
+    left.OnPointerDown(press);
+    events.ApplySelectionRequest(press);
+    left.OnPointerUp(press);
+    EXPECT_EQ(events.CurrentSelectedGameObject(), &left.GetGameObject());
     EXPECT_TRUE(errors.empty());
 }
 

@@ -207,7 +207,7 @@ for (const table of tables) {
   const wanted = new Set(table.rows.map((row) => path.basename(row.record.regionFlagPath)));
   for (const file of readdirSync(dir)) if (!wanted.has(file)) rmSync(path.join(dir, file));
 
-  table.marks = { shape: 0, inset: 0, dot: 0 };
+  table.marks = { shape: 0, inset: 0, dot: 0, zoom: 0 };
   for (const row of table.rows) {
     const { capital } = row;
     let mark;
@@ -226,6 +226,10 @@ for (const table of tables) {
         table.marks.inset++;
       } else {
         mark = { dot: [capital.longitude, capital.latitude] };
+        if (config.zoom) {
+          mark.zoom = [...table.capitals.values()].filter((other) => other !== capital).map((other) => [other.longitude, other.latitude]);
+          table.marks.zoom++;
+        }
         table.marks.dot++;
       }
     }

@@ -73,7 +73,7 @@ function normalise(dl) {
  * One map panel: a projection fitted so that the country's points inside `view` (west, south,
  * east, north; east may pass 180) fill `box` (x, y, width, height, in pixels) less a margin.
  */
-function createPanel({ projection, view, box }, countryPolygons) {
+function createPanel({ projection, view, box, fitView = false }, countryPolygons) {
   const raw = albers(projection);
   const [west, south, east, north] = view;
   const inView = (lon, lat) => {
@@ -93,17 +93,26 @@ function createPanel({ projection, view, box }, countryPolygons) {
     return out;
   };
   let minX = Infinity, minY = Infinity, maxX = -Infinity, maxY = -Infinity;
-  for (const polygon of countryPolygons) {
-    for (const [lon, lat] of polygon[0]) {
-      if (!inView(lon, lat)) continue;
-      const [x, y] = raw(normalise(lon - projection.meridian), lat);
-      minX = Math.min(minX, x); maxX = Math.max(maxX, x);
-      minY = Math.min(minY, y); maxY = Math.max(maxY, y);
+  const extend = (lon, lat) => {
+    const [x, y] = raw(normalise(lon - projection.meridian), lat);
+    minX = Math.min(minX, x); maxX = Math.max(maxX, x);
+    minY = Math.min(minY, y); maxY = Math.max(maxY, y);
+  };
+  if (fitView) {
+    // The view's own outline, sampled along its edges (parallels are curves in the projection).
+    for (let i = 0; i <= 16; i++) {
+      const lon = west + ((east - west) * i) / 16;
+      const lat = south + ((north - south) * i) / 16;
+      extend(lon, south); extend(lon, north); extend(west, lat); extend(east, lat);
+    }
+  } else {
+    for (const polygon of countryPolygons) {
+      for (const [lon, lat] of polygon[0]) if (inView(lon, lat)) extend(lon, lat);
     }
   }
   if (minX === Infinity) throw new Error(`no part of the country lies in the view ${view}`);
   const [bx, by, bw, bh] = box;
-  const padding = Math.min(PADDING, 0.08 * Math.min(bw, bh));
+  const padding = fitView ? 0 : Math.min(PADDING, 0.08 * Math.min(bw, bh));
   const scale = Math.min((bw - 2 * padding) / (maxX - minX), (bh - 2 * padding) / (maxY - minY));
   const offsetX = bx + bw / 2 - (scale * (minX + maxX)) / 2;
   const offsetY = by + bh / 2 + (scale * (minY + maxY)) / 2;
@@ -146,8 +155,10 @@ const fmt = (value) => value.toFixed(1);
 /**
  * Prepares the maps of one country. `config`: { country: world-atlas ids drawn in the country's
  * colour, notGoverned (optional: boxes whose parts of those shapes are drawn as a neighbour's),
- * projection, view, box (optional, default the whole picture), insets: [{ projection, view, box }] }. Returns { svg(mark) } where mark is { dot: [lon, lat] } or { shape: polygons }
- * or { inset: index } (the whole inset's part of the country is the division).
+ * projection, view, box (optional, default the whole picture), insets: [{ projection, view, box }],
+ * zoom (optional: degrees of longitude of the zoom inset drawn with a dot mark) }. Returns { svg(mark) } where mark is { dot: [lon, lat] } or { shape: polygons }
+ * or { inset: index } (the whole inset's part of the country is the division); a dot mark may add
+ * zoom: [[lon, lat], ...], the other capitals shown in the zoom inset.
  */
 export function prepareCountryMap(config) {
   const ids = new Set(config.country);
@@ -197,9 +208,67 @@ export function prepareCountryMap(config) {
     return `<rect x="${fmt(x + 0.75)}" y="${fmt(y + 0.75)}" width="${fmt(w - 1.5)}" height="${fmt(h - 1.5)}" fill="none" ` +
       `stroke="${highlighted ? COLOURS.mark : COLOURS.frame}" stroke-width="${highlighted ? 3 : 1.5}"/>`;
   };
-  const dot = ([px, py]) =>
-    `<circle cx="${fmt(px)}" cy="${fmt(py)}" r="14" fill="${COLOURS.mark}" fill-opacity="0.28"/>` +
-    `<circle cx="${fmt(px)}" cy="${fmt(py)}" r="7.5" fill="${COLOURS.mark}" stroke="${COLOURS.markEdge}" stroke-width="2.5"/>`;
+  // Zoom inset: the neighbourhood of a point, `config.zoom` degrees of longitude wide, in a framed
+  // box in the corner of the picture farthest from the point that no other inset takes; the
+  // other capitals of the table are grey dots in it, and the main map outlines its area.
+  const ZOOM_BOX = [176, 132];
+  const ZOOM_MARGIN = 6;
+  const insetBoxes = panels.slice(1).map((panel) => panel.box);
+  const overlaps = ([ax, ay, aw, ah], [bx, by, bw, bh]) => ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
+  const boundsOf = (polygon) => {
+    let west = Infinity, south = Infinity, east = -Infinity, north = -Infinity;
+    for (const [lon, lat] of polygon[0]) {
+      west = Math.min(west, lon); east = Math.max(east, lon);
+      south = Math.min(south, lat); north = Math.max(north, lat);
+    }
+    return { west, south, east, north };
+  };
+  const ownBounds = ownPolygons.map((polygon) => ({ polygon, bounds: boundsOf(polygon) }));
+  const otherBounds = others.map((polygons) => polygons.map((polygon) => ({ polygon, bounds: boundsOf(polygon) })));
+  const within = (entries, [west, south, east, north]) => entries.filter(({ bounds }) =>
+    [0, 360, -360].some((shift) => bounds.west + shift <= east && bounds.east + shift >= west) && bounds.south <= north && bounds.north >= south)
+    .map(({ polygon }) => polygon);
+  const zoomInset = (center, capitals) => {
+    const [lon, lat] = center;
+    const [w, h] = ZOOM_BOX;
+    const [px, py] = panels[0].point(lon, lat);
+    const corners = [
+      [ZOOM_MARGIN, ZOOM_MARGIN], [MAP_WIDTH - w - ZOOM_MARGIN, ZOOM_MARGIN],
+      [ZOOM_MARGIN, MAP_HEIGHT - h - ZOOM_MARGIN], [MAP_WIDTH - w - ZOOM_MARGIN, MAP_HEIGHT - h - ZOOM_MARGIN],
+    ].map(([x, y]) => [x, y, w, h]).filter((box) => !insetBoxes.some((taken) => overlaps(box, taken)));
+    const box = corners.reduce((best, candidate) => {
+      const distance = ([x, y, bw, bh]) => Math.hypot(x + bw / 2 - px, y + bh / 2 - py);
+      return distance(candidate) > distance(best) ? candidate : best;
+    });
+    const lonSpan = config.zoom;
+    const latSpan = (lonSpan * (h / w)) * Math.cos(lat * RADIANS);
+    const view = [lon - lonSpan / 2, lat - latSpan / 2, lon + lonSpan / 2, lat + latSpan / 2];
+    const panel = createPanel({ projection: { meridian: lon, parallels: [lat - latSpan / 4, lat + latSpan / 4] }, view, box, fitView: true }, ownPolygons);
+    const area = [view[0] - lonSpan, view[1] - latSpan, view[2] + lonSpan, view[3] + latSpan];
+    const clipId = "zoom";
+    const [x, y] = box;
+    const content = [
+      `<rect x="${fmt(x)}" y="${fmt(y)}" width="${fmt(w)}" height="${fmt(h)}" fill="${COLOURS.sea}"/>`,
+      `<g fill="${COLOURS.land}" stroke="${COLOURS.landEdge}" stroke-width="0.8" stroke-linejoin="round" fill-rule="evenodd">`,
+      ...otherBounds.map((entries) => panel.path(within(entries, area))).filter(Boolean).map((d) => `<path d="${d}"/>`),
+      "</g>",
+      `<path d="${panel.path(within(ownBounds, area))}" fill="${COLOURS.country}" stroke="${COLOURS.countryEdge}" stroke-width="1.2" stroke-linejoin="round" fill-rule="evenodd"/>`,
+      ...capitals.filter(([clon, clat]) => panel.inView(clon, clat)).map(([clon, clat]) => {
+        const [cx, cy] = panel.point(clon, clat);
+        return `<circle cx="${fmt(cx)}" cy="${fmt(cy)}" r="3.5" fill="${COLOURS.frame}" stroke="${COLOURS.markEdge}" stroke-width="1.2"/>`;
+      }),
+      dot(panel.point(lon, lat), 0.6),
+    ];
+    // The inset's area on the main map.
+    const outline = [[view[0], view[1]], [view[2], view[1]], [view[2], view[3]], [view[0], view[3]]]
+      .map(([a, b]) => panels[0].point(a, b)).map(([ox, oy]) => `${fmt(ox)} ${fmt(oy)}`).join("L");
+    return `<path d="M${outline}Z" fill="none" stroke="${COLOURS.frame}" stroke-width="1.5"/>` +
+      `<clipPath id="${clipId}"><rect x="${fmt(x)}" y="${fmt(y)}" width="${fmt(w)}" height="${fmt(h)}"/></clipPath>` +
+      `<g clip-path="url(#${clipId})">${content.join("")}</g>` + frame({ box }, false);
+  };
+  const dot = ([px, py], scale = 1) =>
+    `<circle cx="${fmt(px)}" cy="${fmt(py)}" r="${fmt(14 * scale)}" fill="${COLOURS.mark}" fill-opacity="0.28"/>` +
+    `<circle cx="${fmt(px)}" cy="${fmt(py)}" r="${fmt(7.5 * scale)}" fill="${COLOURS.mark}" stroke="${COLOURS.markEdge}" stroke-width="2.5"/>`;
 
   return {
     /** The panel index whose view holds the point: the first inset that does, else the main map. */
@@ -231,6 +300,7 @@ export function prepareCountryMap(config) {
       if (mark.dot) {
         const index = this.panelOf(...mark.dot);
         parts.push(dot(panels[index].point(...mark.dot)));
+        if (mark.zoom && index === 0) parts.push(zoomInset(mark.dot, mark.zoom));
       }
       if (mark.ring) {
         const [px, py] = panels[this.panelOf(...mark.ring)].point(...mark.ring);

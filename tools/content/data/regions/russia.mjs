@@ -9,7 +9,7 @@ export default {
   kind: "federal subjects",
   // The view runs past the antimeridian (east 191 = 169° W) so that Chukotka stays in one piece.
   // Natural Earth draws Crimea inside Russia's outline: it is drawn as Ukraine's.
-  map: { country: ["643"], notGoverned: [[32.4, 44.3, 36.7, 46.3]], projection: { meridian: 100, parallels: [52, 64] }, view: [19, 41, 191, 82] },
+  map: { zoom: 14, country: ["643"], notGoverned: [[32.4, 44.3, 36.7, 46.3]], projection: { meridian: 100, parallels: [52, 64] }, view: [19, 41, 191, 82] },
   divisions: `
 # ISO 3166-2 | familiarity | capital | en | fr | it | de | es | pt | ja | zh-CN | zh-TW | ko | ar | ru | tr | nl | hi | fil
 RU-MOW | 99 | Moscow | Moscow | Moscou | Mosca | Moskau | Moscú | Moscou | モスクワ | 莫斯科 | 莫斯科 | 모스크바 | موسكو | Москва | Moskova | Moskou | मॉस्को | =

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Engine {
 
@@ -201,7 +203,9 @@ void ParticleSystem::Advance(float seconds) {
 }
 
 void ParticleSystem::Awake() {
-    Graphic::Awake();
+    if (GetRectTransform()) {
+        Graphic::Awake();
+    }
     if (settings.playOnAwake) {
         Play(false);
     }
@@ -211,6 +215,44 @@ void ParticleSystem::Update() {
     if (IsAlive()) {
         Advance(settings.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
     }
+    if (!GetRectTransform() && (IsAlive() || worldMeshShown)) {
+        UpdateWorldMesh();
+    }
+}
+
+void ParticleSystem::UpdateWorldMesh() {
+    auto* renderer = GetComponent<MeshRenderer>();
+    if (!renderer) {
+        return;
+    }
+    scratch.Clear();
+    PopulateMesh(scratch, {});
+    const auto& vertices = scratch.Vertices();
+    std::vector<Vector3> positions;
+    std::vector<Color32> colors;
+    std::vector<Vector2> uvs;
+    positions.reserve(vertices.size());
+    colors.reserve(vertices.size());
+    uvs.reserve(vertices.size());
+    for (const UIVertex& v : vertices) {
+        positions.push_back({v.position.x, v.position.y, 0});
+        colors.push_back(v.color);
+        uvs.push_back(v.uv);
+    }
+    // Each triangle in both windings, so that the cameras' back-face culling keeps one.
+    const auto& indices = scratch.Indices();
+    std::vector<std::uint32_t> triangles(indices.begin(), indices.end());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        triangles.insert(triangles.end(), {indices[i], indices[i + 2], indices[i + 1]});
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices(std::move(positions));
+    mesh->SetColors(std::move(colors));
+    mesh->SetUVs(std::move(uvs));
+    mesh->SetTriangles(std::move(triangles));
+    renderer->SetMesh(std::move(mesh));
+    renderer->SetTexture(sprite ? sprite->Texture() : nullptr);
+    worldMeshShown = !particles.empty();
 }
 
 Color ParticleSystem::ColorAt(float life) const {

@@ -2,6 +2,9 @@
 // ParticleSystem: emits and simulates particles as its settings say, and draws them in its
 // canvas as a graphic (squares, discs or four-pointed stars of their colour, or its sprite),
 // in its RectTransform's local space: moving the system moves its live particles with it.
+// On an object without a RectTransform it is drawn by the cameras instead, through a
+// MeshRenderer on the same object whose mesh it replaces each frame: the particles lie in the
+// object's local XY plane, seen from both sides (units are then the object's local units).
 //
 // Changes to the settings take effect at the next Play or Simulate from a restart (the particle
 // buffer is sized to maxParticles then). Playing, it emits through each cycle of settings.duration (at rateOverTime and in bursts, while
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "engine/render/Graphic.h"
+#include "engine/render/GraphicMesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ParticleSettings.h"
 
@@ -53,6 +57,9 @@ protected:
     void PopulateMesh(GraphicMesh& mesh, const Rect& rect) override;
 
 private:
+    // For a system drawn by the cameras: its particles into the MeshRenderer's mesh.
+    void UpdateWorldMesh();
+
     struct Particle {
         Vector2 position;
         Vector2 velocity;
@@ -83,6 +90,8 @@ private:
     bool playing = false;
     bool finishedCycle = false;
     bool seeded = false;
+    bool worldMeshShown = false; // the MeshRenderer's mesh shows particles
+    GraphicMesh scratch;         // the particles' triangles, for the world mesh
 };
 
 } // namespace Engine

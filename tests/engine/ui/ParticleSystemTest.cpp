@@ -6,6 +6,11 @@
 
 #include "engine/assets/DataAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/ParticleSystem.h"
 #include "tests/engine/EngineTestFixture.h"
@@ -136,6 +141,45 @@ TEST_F(ParticleSystemTest, TheShippedEffectsReadAndBurst) {
         system.Simulate(0.25f);
         EXPECT_GT(system.ParticleCount(), 0);
     }
+}
+
+TEST_F(ParticleSystemTest, WithoutARectTransformItIsDrawnByTheCamerasThroughItsMeshRenderer) {
+    Engine::NullRenderer renderer({320, 240});
+    Engine::FrameRenderer frames(renderer);
+    GameObject& cameraObject = GameObject::Create("Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    cameraObject.AddComponent<Engine::Camera>();
+    auto drawnTriangles = [&] {
+        std::size_t drawn = 0;
+        for (const auto& batch : renderer.Batches()) {
+            drawn += batch.indices.size() / 3;
+        }
+        return drawn;
+    };
+    Step();
+    const std::size_t background = drawnTriangles();
+
+    GameObject& object = GameObject::Create("WorldFx");
+    object.SetActive(false);
+    auto& meshRenderer = object.AddComponent<Engine::MeshRenderer>();
+    auto& system = object.AddComponent<ParticleSystem>();
+    system.settings.randomSeed = 5;
+    system.settings.rateOverTime = 0;
+    system.settings.bursts = {{0, 6, 1, 0}};
+    system.settings.startSpeedMin = system.settings.startSpeedMax = 1;
+    system.settings.startSizeMin = system.settings.startSizeMax = 0.5f;
+    system.settings.looping = false;
+    object.SetActive(true);
+    Step();
+
+    EXPECT_TRUE(errors.empty()); // no complaint about a missing RectTransform
+    ASSERT_NE(meshRenderer.GetMesh(), nullptr);
+    EXPECT_EQ(meshRenderer.GetMesh()->Vertices().size(), 6u * 4u);
+    EXPECT_EQ(meshRenderer.GetMesh()->Triangles().size(), 6u * 2u * 3u * 2u); // both windings
+    EXPECT_EQ(drawnTriangles(), background + 6u * 2u); // the camera keeps the side that faces it
+
+    Step(70); // their second of life is over
+    EXPECT_TRUE(meshRenderer.GetMesh()->Vertices().empty());
 }
 
 } // namespace

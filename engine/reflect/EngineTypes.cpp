@@ -48,7 +48,17 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<EventSystem, Behaviour>("Engine.EventSystem");
     registry.Register<UIInputModule, Behaviour>("Engine.UIInputModule");
     RegisterAnimatorControllerTypes(registry);
-    registry.Register<Animator, Behaviour>("Engine.Animator").Field("updateMode", &Animator::updateMode);
+    registry.Register<Animator, Behaviour>("Engine.Animator")
+        .Field("controller", &Animator::controller)
+        .Field("updateMode", &Animator::updateMode);
+    registry.Register<ColorBlock>("Engine.ColorBlock")
+        .Field("normalColor", &ColorBlock::normalColor)
+        .Field("highlightedColor", &ColorBlock::highlightedColor)
+        .Field("pressedColor", &ColorBlock::pressedColor)
+        .Field("selectedColor", &ColorBlock::selectedColor)
+        .Field("disabledColor", &ColorBlock::disabledColor)
+        .Field("colorMultiplier", &ColorBlock::colorMultiplier)
+        .Field("fadeDuration", &ColorBlock::fadeDuration);
     registry.Register<Navigation>("Engine.Navigation")
         .Field("mode", &Navigation::mode)
         .Field("selectOnUp", &Navigation::selectOnUp)
@@ -66,6 +76,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         .Field("navigation", &Selectable::navigation)
         .Field("transition", &Selectable::transition)
         .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("colors", &Selectable::colors)
         .Field("animationTriggers", &Selectable::animationTriggers);
     registry.Register<Button, Selectable>("Engine.Button");
     registry.Register<ToggleGroup, Behaviour>("Engine.ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
@@ -78,6 +89,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         .Field("padding", &LayoutGroup::padding)
         .Field("childAlignment", &LayoutGroup::childAlignment);
     registry.Register<GridLayoutGroup, LayoutGroup>("Engine.GridLayoutGroup")
+        .Field("cellSize", &GridLayoutGroup::cellSize)
+        .Field("spacing", &GridLayoutGroup::spacing)
         .Field("startAxis", &GridLayoutGroup::startAxis)
         .Field("constraint", &GridLayoutGroup::constraint)
         .Field("constraintCount", &GridLayoutGroup::constraintCount);
@@ -141,7 +154,9 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         .Field("sizeOverLifetime", &ParticleSettings::sizeOverLifetime)
         .Field("colorOverLifetime", &ParticleSettings::colorOverLifetime);
     registry.Register<ParticleEffect, DataAsset>("Engine.ParticleEffect").Field("settings", &ParticleEffect::settings);
-    registry.Register<ParticleSystem, Graphic>("Engine.ParticleSystem").Field("settings", &ParticleSystem::settings);
+    registry.Register<ParticleSystem, Graphic>("Engine.ParticleSystem")
+        .Field("settings", &ParticleSystem::settings)
+        .Field("effect", &ParticleSystem::effect);
     registry.Register<Toggle, Selectable>("Engine.Toggle").Field("isOn", &Toggle::isOn).Field("graphic", &Toggle::graphic).Field("group", &Toggle::group);
 }
 

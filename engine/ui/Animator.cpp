@@ -510,6 +510,12 @@ void Animator::Write(const Binding& binding, float value) {
     }
 }
 
+void Animator::Awake() {
+    if (controller && layers.empty()) {
+        SetController(controller);
+    }
+}
+
 void Animator::LateUpdate() {
     Advance(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }

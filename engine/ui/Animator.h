@@ -23,6 +23,7 @@
 namespace Engine {
 
 class Component;
+class TypeRegistry;
 class GameObject;
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
@@ -92,9 +93,13 @@ public:
     void Advance(float seconds);
 
 protected:
+    // Takes up a controller that scene data set before the object woke.
+    void Awake() override;
     void LateUpdate() override;
 
 private:
+    friend void RegisterEngineTypes(TypeRegistry& registry);
+
     enum class Property : std::uint8_t {
         PositionX, PositionY, PositionZ, ScaleX, ScaleY, ScaleZ, RotationX, RotationY, RotationZ,
         Alpha, ColorR, ColorG, ColorB, ColorA, Active,

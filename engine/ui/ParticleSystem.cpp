@@ -203,6 +203,9 @@ void ParticleSystem::Advance(float seconds) {
 }
 
 void ParticleSystem::Awake() {
+    if (const ParticleEffect* shared = effect.Get()) {
+        settings = shared->settings;
+    }
     if (GetRectTransform()) {
         Graphic::Awake();
     }

@@ -19,6 +19,8 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/GraphicMesh.h"
 #include "engine/render/Sprite.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/ParticleEffect.h"
 #include "engine/ui/ParticleSettings.h"
 
 namespace Engine {
@@ -28,6 +30,8 @@ public:
     ParticleSystem();
 
     ParticleSettings settings;
+    // Shared settings (a ParticleEffect asset) that replace `settings` when the system wakes.
+    Ref<ParticleEffect> effect;
 
     void Play(bool withChildren = true);
     // With `clear`, the live particles go too.

@@ -133,11 +133,12 @@ TEST_F(ParticleSystemTest, TheShippedEffectsReadAndBurst) {
     for (const char* name : {"AnswerSparkleBurst", "AnswerSparkleLoop", "AnswerTap", "PostGameConfetti"}) {
         SCOPED_TRACE(name);
         const std::unique_ptr<Engine::DataAsset> asset = Engine::DataAssets::LoadFile(effects / (std::string(name) + ".json"));
-        const auto* effect = dynamic_cast<const Engine::ParticleEffect*>(asset.get());
+        auto* effect = dynamic_cast<Engine::ParticleEffect*>(asset.get());
         ASSERT_NE(effect, nullptr);
         ParticleSystem& system = MakeSystem(name);
-        system.settings = effect->settings;
+        system.effect = effect; // taken up when it wakes
         system.GetGameObject().SetActive(true);
+        EXPECT_EQ(system.settings.maxParticles, effect->settings.maxParticles);
         system.Simulate(0.25f);
         EXPECT_GT(system.ParticleCount(), 0);
     }

@@ -63,7 +63,10 @@ struct Calls {
 Services::AnalyticsParameters Numbered(int count) {
     Services::AnalyticsParameters parameters;
     for (int i = 1; i <= count; ++i) {
-        parameters.Add("p" + std::to_string(i), i);
+        // Appended rather than "p" + text: GCC 12 reports a false -Wrestrict for that at -O3.
+        std::string name = "p";
+        name += std::to_string(i);
+        parameters.Add(name, i);
     }
     return parameters;
 }

@@ -4,7 +4,7 @@ export default {
   country: "Switzerland",
   library: "SwitzerlandRegionDataLibrary",
   kind: "cantons",
-  map: { zoom: 1.4, country: ["756"], projection: { meridian: 8.2, parallels: [46, 47.5] }, view: [5.8, 45.7, 10.6, 47.9] },
+  map: { zoom: 0.7, country: ["756"], projection: { meridian: 8.2, parallels: [46, 47.5] }, view: [5.8, 45.7, 10.6, 47.9] },
   divisions: `
 # ISO 3166-2 | familiarity | capital | en | fr | it | de | es | pt | ja | zh-CN | zh-TW | ko | ar | ru | tr | nl | hi | fil
 CH-ZH | 99 | Zürich | Zürich | Zurich | Zurigo | = | Zúrich | Zurique | チューリッヒ州 | 苏黎世州 | 蘇黎世州 | 취리히주 | زيورخ | Цюрих | Zürih | = | ज़्यूरिख | =

@@ -18,11 +18,11 @@ void PlayerSavedData::LoadPlayerSavedData(const std::string& /*platformAccountId
 void PlayerSavedData::WritePlayerSavedData(const std::string& /*platformAccountId*/, std::span<const std::uint8_t> bytesToSave,
                                            const WriteCallback& callback) {
     onWritingStarted.Invoke();
-    StoredBytes::Write(cDataKey, bytesToSave);
+    const bool stored = StoredBytes::Write(cDataKey, bytesToSave);
     if (callback) {
-        callback(true);
+        callback(stored);
     }
-    onWritingFinished.Invoke(true);
+    onWritingFinished.Invoke(stored);
 }
 
 } // namespace Korvo

@@ -28,7 +28,8 @@ public:
     // onLoadingFinished with true.
     void LoadPlayerSavedData(const std::string& platformAccountId, const LoadCallback& callback);
     // Fires onWritingStarted, stores the bytes, calls back with true, then fires
-    // onWritingFinished with true.
+    // onWritingFinished with true; with more than StoredBytes::MaxBytes, stores nothing and
+    // reports false to both.
     void WritePlayerSavedData(const std::string& platformAccountId, std::span<const std::uint8_t> bytesToSave,
                               const WriteCallback& callback);
     bool IsCurrentlyLoading() const { return false; }

@@ -33,8 +33,12 @@ std::vector<std::uint8_t> Read(std::string_view key) {
     }
 }
 
-void Write(std::string_view key, std::span<const std::uint8_t> bytes) {
+bool Write(std::string_view key, std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > MaxBytes) {
+        return false;
+    }
     Engine::PersistentStore::Current().SetString(key, Engine::Serialization::Base64::Encode(bytes));
+    return true;
 }
 
 } // namespace Korvo::StoredBytes

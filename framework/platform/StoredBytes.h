@@ -17,7 +17,8 @@ inline constexpr std::size_t MaxBytes = std::size_t{1} << 20;
 // that is too long is turned down by its size alone, before any of it is read.
 std::vector<std::uint8_t> Read(std::string_view key);
 
-// Stores the Base64 text of `bytes` under `key`, committed before the call returns.
-void Write(std::string_view key, std::span<const std::uint8_t> bytes);
+// Stores the Base64 text of `bytes` under `key`, committed before the call returns. More than
+// MaxBytes could not be read back, so they are not stored: false, and the entry stays as it was.
+bool Write(std::string_view key, std::span<const std::uint8_t> bytes);
 
 } // namespace Korvo::StoredBytes

@@ -17,11 +17,11 @@ void SystemSavedData::LoadSystemSavedData(const LoadCallback& callback) {
 
 void SystemSavedData::WriteSystemSavedData(std::span<const std::uint8_t> bytesToSave, const WriteCallback& callback) {
     onWritingStarted.Invoke();
-    StoredBytes::Write(DataKey, bytesToSave);
+    const bool stored = StoredBytes::Write(DataKey, bytesToSave);
     if (callback) {
-        callback(true);
+        callback(stored);
     }
-    onWritingFinished.Invoke(true);
+    onWritingFinished.Invoke(stored);
 }
 
 } // namespace Korvo

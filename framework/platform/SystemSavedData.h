@@ -25,7 +25,8 @@ public:
     // onLoadingFinished with true.
     void LoadSystemSavedData(const LoadCallback& callback);
     // Fires onWritingStarted, stores the bytes, calls back with true, then fires
-    // onWritingFinished with true.
+    // onWritingFinished with true; with more than StoredBytes::MaxBytes, stores nothing and
+    // reports false to both.
     void WriteSystemSavedData(std::span<const std::uint8_t> bytesToSave, const WriteCallback& callback);
     bool IsCurrentlyLoading() const { return false; }
     bool IsCurrentlyWriting() const { return false; }

@@ -12,6 +12,7 @@
 
 #include "engine/storage/PersistentStore.h"
 #include "framework/platform/PlayerSavedData.h"
+#include "framework/platform/StoredBytes.h"
 #include "framework/platform/SystemSavedData.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -121,6 +122,25 @@ TYPED_TEST(SavedDataTest, NothingOrTextThatIsNotBase64LoadsAsNoBytesAndStillSucc
         EXPECT_EQ(this->Load(), Bytes{}) << stored;
         EXPECT_EQ(this->events, expectedEvents) << stored;
     }
+}
+
+TYPED_TEST(SavedDataTest, SavesUpToTheLargestSizeRoundTripAndLargerOnesAreNeitherReadNorWritten) {
+    const Bytes largest(Korvo::StoredBytes::MaxBytes, 0x5A);
+    this->Write(largest);
+    EXPECT_EQ(this->Load(), largest);
+
+    // Valid Base64 of one group of three bytes more than a save may hold.
+    const std::string longer = std::string((Korvo::StoredBytes::MaxBytes + 2) / 3 * 4 + 4, 'A');
+    this->store->SetString(TypeParam::Key, longer);
+    this->events.clear();
+    EXPECT_EQ(this->Load(), Bytes{});
+    EXPECT_EQ(this->events, (std::vector<std::string>{"loading started", "callback", "loading finished true"}));
+
+    this->Write({1, 2, 3});
+    this->events.clear();
+    this->Write(Bytes(Korvo::StoredBytes::MaxBytes + 1, 0x5A));
+    EXPECT_EQ(this->events, (std::vector<std::string>{"writing started", "callback false", "writing finished false"}));
+    EXPECT_EQ(this->store->GetString(TypeParam::Key), "AQID") << "the entry stays as it was";
 }
 
 TYPED_TEST(SavedDataTest, TheTwoSavesUseTheirOwnKeys) {

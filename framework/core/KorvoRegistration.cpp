@@ -19,6 +19,7 @@
 #include "framework/platform/PlatformSystem.h"
 #include "framework/players/PlayerSystem.h"
 #include "framework/quality/QualitySystem.h"
+#include "framework/ui/Screen.h"
 #include "framework/util/ComponentParent.h"
 #include "framework/util/LockToOrigin.h"
 #include "framework/util/OrientToFaceObject.h"
@@ -58,6 +59,14 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
     registry.Register<SynchroniseAnotherTransformToThis, Engine::Behaviour>("Korvo.SynchroniseAnotherTransformToThis");
     registry.Register<Loading::Libraries, Engine::Behaviour>("Korvo.Loading.Libraries");
     registry.Register<Input::KorvoEventSystem, Engine::EventSystem>("Korvo.Input.KorvoEventSystem");
+    registry.Register<UI::Screen, Engine::Behaviour>("Korvo.UI.Screen")
+        .Field("visibilityCondition", &UI::Screen::visibilityCondition)
+        .Field("gameStatesToShowIn", &UI::Screen::gameStatesToShowIn)
+        .Field("firstSelectedButton", &UI::Screen::firstSelectedButton)
+        .Field("rememberButtonSelectionAcrossScreens", &UI::Screen::rememberButtonSelectionAcrossScreens)
+        .Field("buttonsToExcludeFromBeingRemembered", &UI::Screen::buttonsToExcludeFromBeingRemembered)
+        .Field("priority", &UI::Screen::priority)
+        .Field("autoScaleToSafeArea", &UI::Screen::autoScaleToSafeArea);
 }
 
 void AddKorvoStartupHooks(Engine::StartupSequence& startup) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/core/RectTransform.h"
 #include "framework/platform/ScreenResolution.h"
 
 namespace Korvo {
@@ -17,10 +18,16 @@ struct Display {
     ScreenResolution nativeResolution;
     ScreenResolution currentResolution;
     bool isFullScreen = false;
+    // The part of the screen nothing covers (notches, rounded corners), in pixels from the
+    // bottom left; empty means the whole screen.
+    Engine::Rect safeArea;
     // Whether the screen is kept awake while the game runs.
     bool neverSleeps = false;
     // Whether the pointer cursor is locked to the window.
     bool isCursorLocked = false;
+
+    // safeArea, or the whole current resolution when it is empty.
+    Engine::Rect SafeArea() const;
 
     // The game's screen; assign Display{} to start over.
     static Display& Main();

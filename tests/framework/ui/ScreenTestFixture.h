@@ -1,0 +1,139 @@
+#pragma once
+// Screens built in code under a runtime with the game-state system: a canvas root with a canvas
+// group, the show/hide animator (show 0.25 s = 16 frames, hide 0.125 s = 8 frames) and a
+// recording screen, optionally with buttons below it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "framework/core/GameState.h"
+#include "framework/core/GameStateSystem.h"
+#include "framework/ui/IScreenUpdateListener.h"
+#include "framework/ui/IScreenVisibilityChangeListener.h"
+#include "framework/ui/Screen.h"
+#include "tests/engine/ui/UiTestSupport.h"
+#include "tests/framework/core/SystemsTestFixture.h"
+
+namespace ScreenTests {
+
+using Korvo::UI::VisibilityState;
+
+class StateA : public Korvo::GameState {};
+class StateASub : public StateA {};
+class StateB : public Korvo::GameState {};
+
+inline const char* const ShowHideController = R"({
+  "type": "Engine.AnimatorController",
+  "parameters": [ { "name": "isVisible", "type": "Bool" } ],
+  "clips": [
+    { "name": "Hidden", "length": 0.015625, "curves": [ { "property": "alpha", "keys": [[0, 0]] } ] },
+    { "name": "Show", "length": 0.25, "curves": [ { "property": "alpha", "keys": [[0, 0], [0.25, 1]] } ] },
+    { "name": "Hide", "length": 0.125, "curves": [ { "property": "alpha", "keys": [[0, 1], [0.125, 0]] } ] } ],
+  "layers": [
+    { "name": "Base", "defaultState": "Hidden",
+      "states": [ { "name": "Hidden", "clip": "Hidden" }, { "name": "Show", "clip": "Show" }, { "name": "Hide", "clip": "Hide" } ],
+      "transitions": [
+        { "from": "Hidden", "to": "Show", "conditions": [ { "parameter": "isVisible", "mode": "If" } ] },
+        { "from": "Show", "to": "Hide", "conditions": [ { "parameter": "isVisible", "mode": "IfNot" } ] },
+        { "from": "Hide", "to": "Show", "conditions": [ { "parameter": "isVisible", "mode": "If" } ] } ] } ]
+})";
+
+// Records what the screen tells its subclass.
+class RecordingScreen : public Korvo::UI::Screen {
+public:
+    std::vector<VisibilityState> changes;
+    int updates = 0;
+    bool forcedVisible = false;
+
+protected:
+    void OnScreenVisibilityStateDidChange(VisibilityState state) override { changes.push_back(state); }
+    void OnScreenUpdate() override { ++updates; }
+    bool GetIsCurrentlyForcedVisible() const override { return forcedVisible; }
+};
+
+// A child component that hears the screen's notices.
+class ListeningChild : public Engine::Behaviour,
+                       public Korvo::UI::IScreenUpdateListener,
+                       public Korvo::UI::IScreenVisibilityChangeListener {
+public:
+    void OnScreenUpdate() override { ++updates; }
+    void OnScreenVisibilityDidChange(VisibilityState visibility) override {
+        changes.push_back(visibility);
+        if (journal) {
+            journal->push_back(visibility);
+        }
+    }
+
+    std::vector<VisibilityState> changes;
+    // Outlives the component, for notices heard while it is destroyed.
+    std::shared_ptr<std::vector<VisibilityState>> journal;
+    int updates = 0;
+};
+
+struct ScreenSetup {
+    std::vector<std::string> states;
+    int priority = 0;
+    int buttons = 0;
+    bool listeningChild = false;
+    Korvo::UI::Screen::VisibilityCondition condition = Korvo::UI::Screen::VisibilityCondition::VisibleInCertainGameStates;
+};
+
+class ScreenTestFixture : public SystemsTestFixture {
+protected:
+    ScreenTestFixture() : controller(EngineTests::ReadController(ShowHideController)) {
+        runtime->Types().Register<Korvo::GameState>("Korvo.GameState");
+        runtime->Types().Register<StateA, Korvo::GameState>("Tests.StateA");
+        runtime->Types().Register<StateASub, StateA>("Tests.StateASub");
+        runtime->Types().Register<StateB, Korvo::GameState>("Tests.StateB");
+        RegisterSystem<Korvo::GameStateSystem>("Korvo.GameStateSystem");
+        StartRegistry();
+        states = Korvo::Systems::Get<Korvo::GameStateSystem>();
+    }
+
+    // A screen root (inactive while it is put together, so that it wakes complete).
+    RecordingScreen& MakeScreen(const std::string& name, const ScreenSetup& setup) {
+        Engine::GameObject& root = Engine::GameObject::CreateUI(name);
+        root.SetActive(false);
+        root.AddComponent<Engine::Canvas>();
+        root.AddComponent<Engine::CanvasGroup>();
+        root.AddComponent<Engine::Animator>().SetController(controller.get());
+        for (int i = 0; i < setup.buttons; ++i) {
+            Engine::GameObject::CreateUI(name + ".Button" + std::to_string(i), root.GetTransform()).AddComponent<Engine::Button>();
+        }
+        if (setup.listeningChild) {
+            Engine::GameObject::CreateUI(name + ".Listener", root.GetTransform()).AddComponent<ListeningChild>();
+        }
+        auto& screen = root.AddComponent<RecordingScreen>();
+        screen.gameStatesToShowIn = setup.states;
+        screen.priority = setup.priority;
+        screen.visibilityCondition = setup.condition;
+        root.SetActive(true);
+        return screen;
+    }
+
+    Engine::Button& ButtonOf(const Korvo::UI::Screen& screen, int index) const {
+        return *screen.GetGameObject().GetTransform().GetChild(index).GetGameObject().GetComponent<Engine::Button>();
+    }
+
+    // Frames until the screen's visibility is `target`, at most `limit`; -1 when it never is.
+    int FramesUntil(const Korvo::UI::Screen& screen, VisibilityState target, int limit = 60) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            Step();
+            if (screen.GetVisibilityState() == target) {
+                return frame;
+            }
+        }
+        return -1;
+    }
+
+    std::unique_ptr<Engine::AnimatorController> controller;
+    Korvo::GameStateSystem* states = nullptr;
+};
+
+} // namespace ScreenTests

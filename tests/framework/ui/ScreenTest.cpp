@@ -16,9 +16,6 @@ namespace {
 
 class ScreenTest : public ScreenTestFixture {
 protected:
-    ScreenTest() { Korvo::Display::Main() = Korvo::Display{}; }
-    ~ScreenTest() override { Korvo::Display::Main() = Korvo::Display{}; }
-
     // Shows `screen` in StateA and runs until it is fully shown.
     void ShowInStateA(const Screen& screen) {
         states->ChangeState<StateA>();

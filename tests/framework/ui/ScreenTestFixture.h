@@ -1,5 +1,6 @@
 #pragma once
-// Screens built in code under a runtime with the game-state system: a canvas root with a canvas
+// Screens built in code under a runtime with the game-state, platform, player, input and event
+// systems (and the headless input driver): a canvas root with a canvas
 // group, the show/hide animator (show 0.25 s = 16 frames, hide 0.125 s = 8 frames) and a
 // recording screen, optionally with buttons below it.
 
@@ -18,7 +19,8 @@
 #include "framework/ui/IScreenVisibilityChangeListener.h"
 #include "framework/ui/Screen.h"
 #include "tests/engine/ui/UiTestSupport.h"
-#include "tests/framework/core/SystemsTestFixture.h"
+#include "framework/input/EventSystemSystem.h"
+#include "tests/framework/input/InputTestFixture.h"
 
 namespace ScreenTests {
 
@@ -84,7 +86,7 @@ struct ScreenSetup {
     Korvo::UI::Screen::VisibilityCondition condition = Korvo::UI::Screen::VisibilityCondition::VisibleInCertainGameStates;
 };
 
-class ScreenTestFixture : public SystemsTestFixture {
+class ScreenTestFixture : public InputTests::InputFixture {
 protected:
     ScreenTestFixture() : controller(EngineTests::ReadController(ShowHideController)) {
         runtime->Types().Register<Korvo::GameState>("Korvo.GameState");
@@ -92,8 +94,10 @@ protected:
         runtime->Types().Register<StateASub, StateA>("Tests.StateASub");
         runtime->Types().Register<StateB, Korvo::GameState>("Tests.StateB");
         RegisterSystem<Korvo::GameStateSystem>("Korvo.GameStateSystem");
-        StartRegistry();
+        RegisterSystem<Korvo::Input::EventSystemSystem>("Korvo.Input.EventSystemSystem");
+        StartInput();
         states = Korvo::Systems::Get<Korvo::GameStateSystem>();
+        eventSystems = Korvo::Systems::Get<Korvo::Input::EventSystemSystem>();
     }
 
     // A screen root (inactive while it is put together, so that it wakes complete).
@@ -134,6 +138,7 @@ protected:
 
     std::unique_ptr<Engine::AnimatorController> controller;
     Korvo::GameStateSystem* states = nullptr;
+    Korvo::Input::EventSystemSystem* eventSystems = nullptr;
 };
 
 } // namespace ScreenTests

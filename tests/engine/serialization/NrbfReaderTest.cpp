@@ -90,7 +90,10 @@ TEST(NrbfReaderTest, EveryPrimitiveTypeReadsBackAsWritten) {
         DateTime{DateTime::MaxTicks, DateTimeKind::Local},
     };
     for (std::size_t i = 0; i < values.size(); ++i) {
-        layout.memberNames.push_back("m" + std::to_string(i));
+        // Appended rather than "m" + text: GCC 12 reports a false -Wrestrict for that at -O3.
+        std::string name = "m";
+        name += std::to_string(i);
+        layout.memberNames.push_back(name);
         layout.memberTypes.push_back(Primitive(*PrimitiveTypeOf(values[i])));
     }
     graph.layouts.push_back(layout);

@@ -131,7 +131,12 @@ TEST(LocalisationDataTest, LookupsStillWorkAfterTheTableMoves) {
     // Short keys are stored inside the translations, so the index must follow them.
     std::vector<Translation> translations;
     for (int i = 0; i < 50; ++i) {
-        translations.push_back(MakeTranslation("K" + std::to_string(i), {{Language::EnglishGB, "t" + std::to_string(i)}}));
+        // Appended rather than "K" + text: GCC 12 reports a false -Wrestrict for that at -O3.
+        std::string key = "K";
+        key += std::to_string(i);
+        std::string text = "t";
+        text += std::to_string(i);
+        translations.push_back(MakeTranslation(key, {{Language::EnglishGB, text}}));
     }
     LocalisationData first(std::move(translations), LanguageBitmask::EnglishGB, false);
     LocalisationData moved(std::move(first));

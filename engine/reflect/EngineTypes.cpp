@@ -43,6 +43,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Graphic, Behaviour>("Engine.Graphic");
     registry.Register<Image, Graphic>("Engine.Image");
     registry.Register<TextLabel, Graphic>("Engine.TextLabel");
+    registry.Register<Font>("Engine.Font").Field("family", &Font::family);
     registry.Register<Camera, Behaviour>("Engine.Camera");
     registry.Register<MeshRenderer, Behaviour>("Engine.MeshRenderer");
     registry.Register<EventSystem, Behaviour>("Engine.EventSystem");

@@ -19,6 +19,9 @@
 #include "framework/platform/PlatformSystem.h"
 #include "framework/players/PlayerSystem.h"
 #include "framework/quality/QualitySystem.h"
+#include "framework/ui/FontGroup.h"
+#include "framework/ui/KorvoButton.h"
+#include "framework/ui/LabelHelper.h"
 #include "framework/ui/Screen.h"
 #include "framework/util/ComponentParent.h"
 #include "framework/util/LockToOrigin.h"
@@ -67,6 +70,25 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
         .Field("buttonsToExcludeFromBeingRemembered", &UI::Screen::buttonsToExcludeFromBeingRemembered)
         .Field("priority", &UI::Screen::priority)
         .Field("autoScaleToSafeArea", &UI::Screen::autoScaleToSafeArea);
+    registry.Register<UI::KorvoButton, Engine::Button>("Korvo.UI.KorvoButton")
+        .Field("willSubmitContinuouslyWhenHeld", &UI::KorvoButton::willSubmitContinuouslyWhenHeld);
+    registry.Register<Language::DictionaryOfLanguageAndFont>("Korvo.Language.DictionaryOfLanguageAndFont")
+        .Field("keys", &Language::DictionaryOfLanguageAndFont::keys)
+        .Field("values", &Language::DictionaryOfLanguageAndFont::values);
+    registry.Register<UI::FontGroup, Engine::DataAsset>("Korvo.UI.FontGroup").Field("fonts", &UI::FontGroup::fonts);
+    registry.Register<UI::LabelHelper, Engine::Behaviour>("Korvo.UI.LabelHelper").Field("settings", &UI::LabelHelper::settings);
+    registry.Register<UI::LabelHelper::Settings>("Korvo.UI.LabelHelper.Settings")
+        .Field("fontGroup", &UI::LabelHelper::Settings::fontGroup)
+        .Field("performLocalisation", &UI::LabelHelper::Settings::performLocalisation)
+        .Field("unprocessedText", &UI::LabelHelper::Settings::unprocessedText)
+        .Field("localisationKey", &UI::LabelHelper::Settings::localisationKey)
+        .Field("forceSpecificLanguage", &UI::LabelHelper::Settings::forceSpecificLanguage)
+        .Field("languageToForce", &UI::LabelHelper::Settings::languageToForce)
+        .Field("performSpriteSheetIconReplacement", &UI::LabelHelper::Settings::performSpriteSheetIconReplacement)
+        .Field("spriteSheetIconStringToReplace", &UI::LabelHelper::Settings::spriteSheetIconStringToReplace)
+        .Field("spriteSheetName", &UI::LabelHelper::Settings::spriteSheetName)
+        .Field("spriteSheetIconIndex", &UI::LabelHelper::Settings::spriteSheetIconIndex)
+        .Field("tintIconToTextColour", &UI::LabelHelper::Settings::tintIconToTextColour);
 }
 
 void AddKorvoStartupHooks(Engine::StartupSequence& startup) {

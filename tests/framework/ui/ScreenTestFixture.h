@@ -17,6 +17,7 @@
 #include "framework/core/GameStateSystem.h"
 #include "framework/ui/IScreenUpdateListener.h"
 #include "framework/ui/IScreenVisibilityChangeListener.h"
+#include "framework/ui/KorvoButton.h"
 #include "framework/ui/Screen.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "framework/input/EventSystemSystem.h"
@@ -83,6 +84,7 @@ struct ScreenSetup {
     int priority = 0;
     int buttons = 0;
     bool listeningChild = false;
+    bool korvoButtons = false; // the game's buttons rather than the engine's
     Korvo::UI::Screen::VisibilityCondition condition = Korvo::UI::Screen::VisibilityCondition::VisibleInCertainGameStates;
 };
 
@@ -108,7 +110,12 @@ protected:
         root.AddComponent<Engine::CanvasGroup>();
         root.AddComponent<Engine::Animator>().SetController(controller.get());
         for (int i = 0; i < setup.buttons; ++i) {
-            Engine::GameObject::CreateUI(name + ".Button" + std::to_string(i), root.GetTransform()).AddComponent<Engine::Button>();
+            Engine::GameObject& object = Engine::GameObject::CreateUI(name + ".Button" + std::to_string(i), root.GetTransform());
+            if (setup.korvoButtons) {
+                object.AddComponent<Korvo::UI::KorvoButton>();
+            } else {
+                object.AddComponent<Engine::Button>();
+            }
         }
         if (setup.listeningChild) {
             Engine::GameObject::CreateUI(name + ".Listener", root.GetTransform()).AddComponent<ListeningChild>();

@@ -1,0 +1,119 @@
+#include "framework/ui/KorvoButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Animator.h"
+#include "framework/input/KorvoEventSystem.h"
+#include "framework/ui/Screen.h"
+
+namespace Korvo::UI {
+
+int KorvoButton::IsHighlightedHash = 0;
+
+void KorvoButton::Awake() {
+    Engine::Button::Awake();
+    if (GetNavigation().mode == Engine::NavigationMode::None) {
+        Engine::Navigation explicitNone;
+        explicitNone.mode = Engine::NavigationMode::Explicit;
+        SetNavigation(explicitNone);
+    }
+    parentScreen = GetGameObject().GetComponentInParent<Screen>();
+}
+
+bool KorvoButton::IsGated() const {
+    const Screen* screen = parentScreen.Get();
+    return screen && screen->IsScreenInputAllowed() && IsInteractable();
+}
+
+void KorvoButton::OnSubmit(const Engine::InputAction::CallbackContext& context) {
+    if (context.phase == Engine::InputActionPhase::Performed) {
+        Engine::BaseEventData data;
+        OnSubmit(data);
+    }
+}
+
+void KorvoButton::OnSubmit(Engine::BaseEventData& eventData) {
+    // Pointer presses arrive as clicks, never as submits, so every submit here is a real one.
+    if (!IsGated()) {
+        return;
+    }
+    const float now = Engine::Time::UnscaledTime();
+    if (now - lastClickTime < MinTimeBetweenSubmissions) {
+        return;
+    }
+    Engine::Button::OnSubmit(eventData);
+    lastClickTime = now;
+}
+
+void KorvoButton::OnSelect(Engine::BaseEventData& eventData) {
+    if (IsGated()) {
+        Engine::Button::OnSelect(eventData);
+        return;
+    }
+    // Refused: event systems that are not busy selecting drop it again.
+    for (Input::KorvoEventSystem* eventSystem : Input::KorvoEventSystem::AllEventSystems()) {
+        if (eventSystem->CurrentSelectedGameObject() == &GetGameObject() && !eventSystem->AlreadySelecting()) {
+            eventSystem->SetSelectedGameObject(nullptr);
+        }
+    }
+}
+
+void KorvoButton::OnPointerEnter(Engine::PointerEventData& eventData) {
+    if (IsGated()) {
+        isPointerHovering = true;
+        Engine::Button::OnPointerEnter(eventData);
+    }
+}
+
+void KorvoButton::OnPointerExit(Engine::PointerEventData& eventData) {
+    isPointerHovering = false;
+    Engine::Button::OnPointerExit(eventData);
+}
+
+void KorvoButton::OnPointerDown(Engine::PointerEventData& eventData) {
+    if (!IsGated() || !isPointerHovering) {
+        return;
+    }
+    isPointerHeldDown = true;
+    Engine::Button::OnPointerDown(eventData);
+    // A tap highlights nothing, and lets every event system follow whatever device comes next.
+    eventData.RequestSelection(nullptr);
+    for (Input::KorvoEventSystem* eventSystem : Input::KorvoEventSystem::AllEventSystems()) {
+        eventSystem->ClearInputDevice();
+    }
+}
+
+void KorvoButton::OnPointerUp(Engine::PointerEventData& eventData) {
+    isPointerHeldDown = false;
+    if (!willSubmitContinuouslyWhenHeld) {
+        Engine::Button::OnPointerUp(eventData);
+        return;
+    }
+    const float now = Engine::Time::UnscaledTime();
+    if (IsGated() && isPointerHovering && now - lastClickTime >= MinTimeBetweenSubmissions) {
+        Engine::Button::OnPointerUp(eventData);
+        lastClickTime = now;
+    }
+}
+
+void KorvoButton::OnScreenUpdate() {
+    if (willSubmitContinuouslyWhenHeld && isPointerHovering && isPointerHeldDown && wasPointerHeldDownLastFrame) {
+        Engine::BaseEventData data;
+        OnSubmit(data);
+    }
+    wasPointerHeldDownLastFrame = isPointerHeldDown;
+}
+
+void KorvoButton::DoStateTransition(Engine::SelectionState state, bool instant) {
+    Engine::Button::DoStateTransition(state, instant);
+    Engine::Animator* animator = GetComponent<Engine::Animator>();
+    if (!animator || !animator->GetController() || !animator->HasParameter("Highlighted", Engine::AnimatorParameterType::Bool)) {
+        return;
+    }
+    if (IsHighlightedHash == 0) {
+        IsHighlightedHash = Engine::Animator::StringToHash("Highlighted");
+    }
+    animator->SetBool(IsHighlightedHash, state == Engine::SelectionState::Highlighted);
+}
+
+} // namespace Korvo::UI

@@ -1,0 +1,82 @@
+#pragma once
+// LabelHelper: decides the text of the TextLabel on its object. It translates a localisation
+// key in the display language (or shows a literal text), picks that language's font from its
+// font group, stores right-to-left text reversed with Arabic letters in their joined forms,
+// puts a sprite-sheet icon in place of a token, and then tells its owner through
+// onLabelDidRefresh, where screens put their own values ("%i", "%s") into the finished text.
+//
+// The controller-button prompt settings are carried (and copied) here but not acted on yet:
+// the device icon sets they draw from are still to come.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "framework/input/InputSystem.h"
+#include "framework/language/Language.h"
+#include "framework/language/LocalisationKey.h"
+#include "framework/loading/ILoaded.h"
+#include "framework/ui/IScreenVisibilityChangeListener.h"
+
+namespace Engine {
+class TextLabel;
+}
+
+namespace Korvo::UI {
+
+class FontGroup;
+class KorvoButton;
+
+class LabelHelper : public Engine::Behaviour, public IScreenVisibilityChangeListener, public Loading::ILoaded {
+public:
+    struct Settings {
+        Engine::Ref<FontGroup> fontGroup;
+        bool performLocalisation = true;
+        std::string unprocessedText;
+        Language::LocalisationKey localisationKey;
+        bool forceSpecificLanguage = false;
+        Language::Language languageToForce = Language::Language::None;
+        bool performButtonPromptReplacement = false;
+        Input::InputSystem::ControlType controlType = Input::InputSystem::ControlType::LeftAnalogStick;
+        std::string buttonPromptStringToReplace = "{0}";
+        bool onlyShowButtonPromptWhenSelected = false;
+        Engine::Ref<KorvoButton> parentButton;
+        bool performSpriteSheetIconReplacement = false;
+        std::string spriteSheetIconStringToReplace = "{1}";
+        std::string spriteSheetName;
+        std::int32_t spriteSheetIconIndex = 0;
+        bool tintIconToTextColour = false;
+
+        // Copies everything but unprocessedText, parentButton and tintIconToTextColour.
+        void CopySettings(const Settings& settingsToCopy);
+    };
+
+    Settings settings;
+    // Raised after every refresh, changed text or not.
+    Engine::Event<LabelHelper&> onLabelDidRefresh;
+
+    // Stores the key, turns localisation on and refreshes.
+    void SetLocalisationKey(Language::LocalisationKey key);
+    // Stores the literal text, turns localisation off and refreshes.
+    void SetLabelOriginalText(std::string newText);
+    void Refresh();
+    // languageToForce when localisation is enabled and forceSpecificLanguage is set; otherwise
+    // the current display language.
+    Language::Language GetDisplayLanguage() const;
+
+    // The label on this object (null when there is none).
+    Engine::TextLabel* Label();
+
+    void OnScreenVisibilityDidChange(VisibilityState visibility) override;
+    void OnLoaded() override;
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Ref<Engine::TextLabel> label;
+};
+
+} // namespace Korvo::UI

@@ -23,6 +23,7 @@
 #include "framework/ui/KorvoButton.h"
 #include "framework/ui/LabelHelper.h"
 #include "framework/ui/Screen.h"
+#include "framework/ui/ScrollRectPaging.h"
 #include "framework/util/ComponentParent.h"
 #include "framework/util/LockToOrigin.h"
 #include "framework/util/OrientToFaceObject.h"
@@ -72,6 +73,12 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
         .Field("autoScaleToSafeArea", &UI::Screen::autoScaleToSafeArea);
     registry.Register<UI::KorvoButton, Engine::Button>("Korvo.UI.KorvoButton")
         .Field("willSubmitContinuouslyWhenHeld", &UI::KorvoButton::willSubmitContinuouslyWhenHeld);
+    registry.Register<UI::ScrollRectPaging, Engine::Behaviour>("Korvo.UI.ScrollRectPaging")
+        .Field("scrollRect", &UI::ScrollRectPaging::scrollRect)
+        .Field("numOfPages", &UI::ScrollRectPaging::numOfPages)
+        .Field("autoScrollSpeed", &UI::ScrollRectPaging::autoScrollSpeed)
+        .Handler("OnBeginDrag", &UI::ScrollRectPaging::OnBeginDrag)
+        .Handler("OnEndDrag", &UI::ScrollRectPaging::OnEndDrag);
     registry.Register<Language::DictionaryOfLanguageAndFont>("Korvo.Language.DictionaryOfLanguageAndFont")
         .Field("keys", &Language::DictionaryOfLanguageAndFont::keys)
         .Field("values", &Language::DictionaryOfLanguageAndFont::values);

@@ -7,7 +7,7 @@ export default {
   library: "ChinaRegionDataLibrary",
   kind: "provinces",
   // Hong Kong and Macau are drawn in the country's colour; Natural Earth draws Taiwan on its own.
-  map: { zoom: 12, country: ["156", "344", "446"], projection: { meridian: 105, parallels: [25, 47] }, view: [73, 15, 136, 54] },
+  map: { zoom: 10, country: ["156", "344", "446"], projection: { meridian: 105, parallels: [25, 47] }, view: [73, 15, 136, 54] },
   divisions: `
 # ISO 3166-2 | familiarity | capital | en | fr | it | de | es | pt | ja | zh-CN | zh-TW | ko | ar | ru | tr | nl | hi | fil
 CN-BJ | 99 | Beijing | Beijing | Pékin | Pechino | Peking | Pekín | Pequim | 北京市 | 北京 | 北京 | 베이징시 | بكين | Пекин | Pekin | Peking | बीजिंग | =

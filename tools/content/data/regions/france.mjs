@@ -6,7 +6,7 @@ export default {
   library: "FranceRegionDataLibrary",
   kind: "regions",
   // Metropolitan France on the right; the five overseas regions in insets down the left.
-  map: { zoom: 5,
+  map: { zoom: 4,
     country: ["250"],
     projection: { meridian: 2.5, parallels: [44, 49] },
     view: [-5.5, 41.2, 10, 51.3],

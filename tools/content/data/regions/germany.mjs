@@ -4,7 +4,7 @@ export default {
   country: "Germany",
   library: "GermanyRegionDataLibrary",
   kind: "states",
-  map: { zoom: 3.5, country: ["276"], projection: { meridian: 10.5, parallels: [48, 54] }, view: [5, 47, 16, 55.5] },
+  map: { zoom: 3, country: ["276"], projection: { meridian: 10.5, parallels: [48, 54] }, view: [5, 47, 16, 55.5] },
   divisions: `
 # ISO 3166-2 | familiarity | capital | en | fr | it | de | es | pt | ja | zh-CN | zh-TW | ko | ar | ru | tr | nl | hi | fil
 DE-BE | 99 | Berlin | Berlin | = | Berlino | = | Berlín | Berlim | ベルリン | 柏林 | 柏林 | 베를린 | برلين | Берлин | = | Berlijn | बर्लिन | =

@@ -4,7 +4,7 @@ export default {
   country: "India",
   library: "IndiaRegionDataLibrary",
   kind: "states and union territories",
-  map: { zoom: 10, country: ["356"], projection: { meridian: 80, parallels: [12, 28] }, view: [68, 6, 98, 37.5] },
+  map: { zoom: 8, country: ["356"], projection: { meridian: 80, parallels: [12, 28] }, view: [68, 6, 98, 37.5] },
   divisions: `
 # ISO 3166-2 | familiarity | capital | en | fr | it | de | es | pt | ja | zh-CN | zh-TW | ko | ar | ru | tr | nl | hi | fil
 IN-DL | 97 | New Delhi | Delhi | = | = | = | = | Deli | デリー首都圏 | 德里 | 德里 | 델리 | دلهي | Дели | = | = | दिल्ली | =

@@ -4,7 +4,7 @@ export default {
   country: "Italy",
   library: "ItalyRegionDataLibrary",
   kind: "regions",
-  map: { zoom: 4.5, country: ["380"], projection: { meridian: 12.5, parallels: [38, 46] }, view: [6, 35, 19, 48] },
+  map: { zoom: 4, country: ["380"], projection: { meridian: 12.5, parallels: [38, 46] }, view: [6, 35, 19, 48] },
   divisions: `
 # ISO 3166-2 | familiarity | capital | en | fr | it | de | es | pt | ja | zh-CN | zh-TW | ko | ar | ru | tr | nl | hi | fil
 IT-62 | 95 | Rome | Lazio | Latium | = | Latium | Lacio | Lácio | ラツィオ州 | 拉齐奥大区 | 拉齊奧大區 | 라치오주 | لاتسيو | Лацио | = | = | लात्सियो | =

@@ -9,7 +9,7 @@ export default {
   kind: "ceremonial counties of England, council areas of Scotland, principal areas of Wales and districts of Northern Ireland",
   seatCode: "PPLA2", // GeoNames' code for the seat of a second-order division (county, council area, district)
   // The whole United Kingdom but Shetland, which has an inset at the top right.
-  map: { zoom: 3,
+  map: { zoom: 2.5,
     country: ["826"],
     projection: { meridian: -3, parallels: [51, 58] },
     view: [-8.3, 49.8, 1.9, 59.4],

@@ -19,11 +19,13 @@
 #include "framework/platform/PlatformSystem.h"
 #include "framework/players/PlayerSystem.h"
 #include "framework/quality/QualitySystem.h"
+#include "framework/ui/ButtonAssociation.h"
 #include "framework/ui/FontGroup.h"
 #include "framework/ui/KorvoButton.h"
 #include "framework/ui/LabelHelper.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/ScrollRectPaging.h"
+#include "framework/ui/UIActionMapAssociation.h"
 #include "framework/util/ComponentParent.h"
 #include "framework/util/LockToOrigin.h"
 #include "framework/util/OrientToFaceObject.h"
@@ -73,6 +75,10 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
         .Field("autoScaleToSafeArea", &UI::Screen::autoScaleToSafeArea);
     registry.Register<UI::KorvoButton, Engine::Button>("Korvo.UI.KorvoButton")
         .Field("willSubmitContinuouslyWhenHeld", &UI::KorvoButton::willSubmitContinuouslyWhenHeld);
+    registry.Register<UI::ButtonAssociation, Engine::Behaviour>("Korvo.UI.ButtonAssociation")
+        .Field("controlAssociation", &UI::ButtonAssociation::controlAssociation);
+    registry.Register<UI::UIActionMapAssociation, Engine::Behaviour>("Korvo.UI.UIActionMapAssociation")
+        .Field("actionAssociation", &UI::UIActionMapAssociation::actionAssociation);
     registry.Register<UI::ScrollRectPaging, Engine::Behaviour>("Korvo.UI.ScrollRectPaging")
         .Field("scrollRect", &UI::ScrollRectPaging::scrollRect)
         .Field("numOfPages", &UI::ScrollRectPaging::numOfPages)

@@ -4,6 +4,7 @@
 // group, the show/hide animator (show 0.25 s = 16 frames, hide 0.125 s = 8 frames) and a
 // recording screen, optionally with buttons below it.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,7 @@ struct ScreenSetup {
     int buttons = 0;
     bool listeningChild = false;
     bool korvoButtons = false; // the game's buttons rather than the engine's
+    std::function<void(Engine::GameObject&)> addToButton = nullptr; // more components on each button
     Korvo::UI::Screen::VisibilityCondition condition = Korvo::UI::Screen::VisibilityCondition::VisibleInCertainGameStates;
 };
 
@@ -115,6 +117,9 @@ protected:
                 object.AddComponent<Korvo::UI::KorvoButton>();
             } else {
                 object.AddComponent<Engine::Button>();
+            }
+            if (setup.addToButton) {
+                setup.addToButton(object);
             }
         }
         if (setup.listeningChild) {

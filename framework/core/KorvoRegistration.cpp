@@ -22,6 +22,7 @@
 #include "framework/ui/ButtonAssociation.h"
 #include "framework/ui/FontGroup.h"
 #include "framework/ui/KorvoButton.h"
+#include "framework/ui/KorvoScroller.h"
 #include "framework/ui/LabelHelper.h"
 #include "framework/ui/Screen.h"
 #include "framework/ui/ScrollRectPaging.h"
@@ -75,6 +76,16 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
         .Field("autoScaleToSafeArea", &UI::Screen::autoScaleToSafeArea);
     registry.Register<UI::KorvoButton, Engine::Button>("Korvo.UI.KorvoButton")
         .Field("willSubmitContinuouslyWhenHeld", &UI::KorvoButton::willSubmitContinuouslyWhenHeld);
+    registry.Register<UI::KorvoScroller, Engine::Selectable>("Korvo.UI.KorvoScroller")
+        .Field("startIndex", &UI::KorvoScroller::startIndex)
+        .Field("rememberStartIndexAcrossScreens", &UI::KorvoScroller::rememberStartIndexAcrossScreens)
+        .Field("numOfContents", &UI::KorvoScroller::numOfContents)
+        .Field("prevButton", &UI::KorvoScroller::prevButton)
+        .Field("nextButton", &UI::KorvoScroller::nextButton)
+        .Field("firstLabel", &UI::KorvoScroller::firstLabel)
+        .Field("secondLabel", &UI::KorvoScroller::secondLabel)
+        .Handler("DoScrollLeft", &UI::KorvoScroller::DoScrollLeft)
+        .Handler("DoScrollRight", &UI::KorvoScroller::DoScrollRight);
     registry.Register<UI::ButtonAssociation, Engine::Behaviour>("Korvo.UI.ButtonAssociation")
         .Field("controlAssociation", &UI::ButtonAssociation::controlAssociation);
     registry.Register<UI::UIActionMapAssociation, Engine::Behaviour>("Korvo.UI.UIActionMapAssociation")

@@ -8,8 +8,6 @@
 
 namespace Korvo::UI {
 
-int KorvoButton::IsHighlightedHash = 0;
-
 void KorvoButton::Awake() {
     Engine::Button::Awake();
     if (GetNavigation().mode == Engine::NavigationMode::None) {
@@ -104,16 +102,16 @@ void KorvoButton::OnScreenUpdate() {
     wasPointerHeldDownLastFrame = isPointerHeldDown;
 }
 
+void KorvoButton::SetAnimatorHighlighted(const Engine::GameObject& object, bool value) {
+    Engine::Animator* animator = object.GetComponent<Engine::Animator>();
+    if (animator && animator->GetController() && animator->HasParameter("Highlighted", Engine::AnimatorParameterType::Bool)) {
+        animator->SetBool("Highlighted", value);
+    }
+}
+
 void KorvoButton::DoStateTransition(Engine::SelectionState state, bool instant) {
     Engine::Button::DoStateTransition(state, instant);
-    Engine::Animator* animator = GetComponent<Engine::Animator>();
-    if (!animator || !animator->GetController() || !animator->HasParameter("Highlighted", Engine::AnimatorParameterType::Bool)) {
-        return;
-    }
-    if (IsHighlightedHash == 0) {
-        IsHighlightedHash = Engine::Animator::StringToHash("Highlighted");
-    }
-    animator->SetBool(IsHighlightedHash, state == Engine::SelectionState::Highlighted);
+    SetAnimatorHighlighted(GetGameObject(), state == Engine::SelectionState::Highlighted);
 }
 
 } // namespace Korvo::UI

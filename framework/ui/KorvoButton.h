@@ -11,6 +11,10 @@
 #include "engine/ui/Button.h"
 #include "framework/ui/IScreenUpdateListener.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Korvo::UI {
 
 class Screen;
@@ -25,6 +29,9 @@ public:
     float lastClickTime = -MinTimeBetweenSubmissions;
 
     Screen* ParentScreen() const { return parentScreen.Get(); }
+
+    // Sets the "Highlighted" bool of the animator on `object`, when it has one with that bool.
+    static void SetAnimatorHighlighted(const Engine::GameObject& object, bool value);
 
     // Submits when the action reports performed.
     void OnSubmit(const Engine::InputAction::CallbackContext& context);
@@ -48,7 +55,6 @@ private:
     bool isPointerHovering = false;
     bool isPointerHeldDown = false;
     bool wasPointerHeldDownLastFrame = false;
-    static int IsHighlightedHash;
 };
 
 } // namespace Korvo::UI

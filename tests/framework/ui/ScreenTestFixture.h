@@ -87,6 +87,7 @@ struct ScreenSetup {
     bool listeningChild = false;
     bool korvoButtons = false; // the game's buttons rather than the engine's
     std::function<void(Engine::GameObject&)> addToButton = nullptr; // more components on each button
+    std::function<void(Engine::GameObject&)> build = nullptr;       // more objects below the root
     Korvo::UI::Screen::VisibilityCondition condition = Korvo::UI::Screen::VisibilityCondition::VisibleInCertainGameStates;
 };
 
@@ -121,6 +122,9 @@ protected:
             if (setup.addToButton) {
                 setup.addToButton(object);
             }
+        }
+        if (setup.build) {
+            setup.build(root);
         }
         if (setup.listeningChild) {
             Engine::GameObject::CreateUI(name + ".Listener", root.GetTransform()).AddComponent<ListeningChild>();

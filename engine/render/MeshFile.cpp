@@ -64,16 +64,24 @@ private:
     std::size_t at = 0;
 };
 
+// Appends by resizing and copying (GCC 12 misreads vector::insert of raw bytes into an empty
+// vector as an overflow at -O2).
+void AppendBytes(std::vector<std::byte>& out, const void* bytes, std::size_t size) {
+    const std::size_t at = out.size();
+    out.resize(at + size);
+    if (size != 0) {
+        std::memcpy(out.data() + at, bytes, size);
+    }
+}
+
 template <class T>
 void Append(std::vector<std::byte>& out, const T& value) {
-    const auto* p = reinterpret_cast<const std::byte*>(&value);
-    out.insert(out.end(), p, p + sizeof value);
+    AppendBytes(out, &value, sizeof value);
 }
 
 template <class T>
 void AppendArray(std::vector<std::byte>& out, const std::vector<T>& values) {
-    const auto* p = reinterpret_cast<const std::byte*>(values.data());
-    out.insert(out.end(), p, p + values.size() * sizeof(T));
+    AppendBytes(out, values.data(), values.size() * sizeof(T));
 }
 
 NamedMesh ParseMesh(Reader& in, std::set<std::string>& names, std::uint32_t index) {
@@ -170,15 +178,13 @@ std::vector<NamedMesh> MeshFile::Read(const std::filesystem::path& path) {
 
 std::vector<std::byte> MeshFile::Serialise(std::span<const NamedMesh> meshes) {
     std::vector<std::byte> out;
-    const auto* magic = reinterpret_cast<const std::byte*>(Magic);
-    out.insert(out.end(), magic, magic + sizeof Magic);
+    AppendBytes(out, Magic, sizeof Magic);
     Append(out, Version);
     Append(out, static_cast<std::uint32_t>(meshes.size()));
     for (const NamedMesh& named : meshes) {
         const Mesh& mesh = *named.mesh;
         Append(out, static_cast<std::uint16_t>(named.name.size()));
-        const auto* name = reinterpret_cast<const std::byte*>(named.name.data());
-        out.insert(out.end(), name, name + named.name.size());
+        AppendBytes(out, named.name.data(), named.name.size());
         Append(out, static_cast<std::uint32_t>(mesh.Vertices().size()));
         Append(out, static_cast<std::uint32_t>(mesh.Triangles().size()));
         Append(out, (mesh.Colors().empty() ? 0u : HasColours) | (mesh.UVs().empty() ? 0u : HasUVs));

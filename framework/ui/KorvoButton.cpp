@@ -10,11 +10,7 @@ namespace Korvo::UI {
 
 void KorvoButton::Awake() {
     Engine::Button::Awake();
-    if (GetNavigation().mode == Engine::NavigationMode::None) {
-        Engine::Navigation explicitNone;
-        explicitNone.mode = Engine::NavigationMode::Explicit;
-        SetNavigation(explicitNone);
-    }
+    KorvoButton::UseExplicitNavigationIfNone(*this);
     parentScreen = GetGameObject().GetComponentInParent<Screen>();
 }
 
@@ -48,12 +44,7 @@ void KorvoButton::OnSelect(Engine::BaseEventData& eventData) {
         Engine::Button::OnSelect(eventData);
         return;
     }
-    // Refused: event systems that are not busy selecting drop it again.
-    for (Input::KorvoEventSystem* eventSystem : Input::KorvoEventSystem::AllEventSystems()) {
-        if (eventSystem->CurrentSelectedGameObject() == &GetGameObject() && !eventSystem->AlreadySelecting()) {
-            eventSystem->SetSelectedGameObject(nullptr);
-        }
-    }
+    DropSelection(GetGameObject());
 }
 
 void KorvoButton::OnPointerEnter(Engine::PointerEventData& eventData) {
@@ -106,6 +97,22 @@ void KorvoButton::SetAnimatorHighlighted(const Engine::GameObject& object, bool 
     Engine::Animator* animator = object.GetComponent<Engine::Animator>();
     if (animator && animator->GetController() && animator->HasParameter("Highlighted", Engine::AnimatorParameterType::Bool)) {
         animator->SetBool("Highlighted", value);
+    }
+}
+
+void KorvoButton::UseExplicitNavigationIfNone(Engine::Selectable& selectable) {
+    if (selectable.GetNavigation().mode == Engine::NavigationMode::None) {
+        Engine::Navigation explicitNone;
+        explicitNone.mode = Engine::NavigationMode::Explicit;
+        selectable.SetNavigation(explicitNone);
+    }
+}
+
+void KorvoButton::DropSelection(const Engine::GameObject& object) {
+    for (Input::KorvoEventSystem* eventSystem : Input::KorvoEventSystem::AllEventSystems()) {
+        if (eventSystem->CurrentSelectedGameObject() == &object && !eventSystem->AlreadySelecting()) {
+            eventSystem->SetSelectedGameObject(nullptr);
+        }
     }
 }
 

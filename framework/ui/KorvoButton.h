@@ -32,6 +32,11 @@ public:
 
     // Sets the "Highlighted" bool of the animator on `object`, when it has one with that bool.
     static void SetAnimatorHighlighted(const Engine::GameObject& object, bool value);
+    // A selectable with no navigation gets explicit navigation without neighbours.
+    static void UseExplicitNavigationIfNone(Engine::Selectable& selectable);
+    // A refused selection: every UI event system not busy selecting that has `object` selected
+    // selects nothing.
+    static void DropSelection(const Engine::GameObject& object);
 
     // Submits when the action reports performed.
     void OnSubmit(const Engine::InputAction::CallbackContext& context);

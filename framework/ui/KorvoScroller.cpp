@@ -24,11 +24,7 @@ void SetHighlighted(const KorvoButton* button, bool value) {
 
 void KorvoScroller::Awake() {
     Engine::Selectable::Awake();
-    if (GetNavigation().mode == Engine::NavigationMode::None) {
-        Engine::Navigation explicitNone;
-        explicitNone.mode = Engine::NavigationMode::Explicit;
-        SetNavigation(explicitNone);
-    }
+    KorvoButton::UseExplicitNavigationIfNone(*this);
     parentScreen = GetGameObject().GetComponentInParent<Screen>();
 }
 
@@ -103,11 +99,7 @@ void KorvoScroller::OnSelect(Engine::BaseEventData& eventData) {
         Engine::Selectable::OnSelect(eventData);
         return;
     }
-    for (Input::KorvoEventSystem* eventSystem : Input::KorvoEventSystem::AllEventSystems()) {
-        if (eventSystem->CurrentSelectedGameObject() == &GetGameObject() && !eventSystem->AlreadySelecting()) {
-            eventSystem->SetSelectedGameObject(nullptr);
-        }
-    }
+    KorvoButton::DropSelection(GetGameObject());
 }
 
 void KorvoScroller::OnMove(Engine::AxisEventData& eventData) {

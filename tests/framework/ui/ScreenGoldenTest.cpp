@@ -29,25 +29,6 @@ namespace {
 using Korvo::Language::Language;
 using Korvo::Language::Localisation;
 
-// Slides up 40 units and fades in over 0.25 s; hides by fading.
-const char* const SlideInController = R"({
-  "type": "Engine.AnimatorController",
-  "parameters": [ { "name": "isVisible", "type": "Bool" } ],
-  "clips": [
-    { "name": "Hidden", "length": 0.015625, "curves": [ { "property": "alpha", "keys": [[0, 0]] } ] },
-    { "name": "Show", "length": 0.25, "curves": [
-        { "property": "alpha", "keys": [[0, 0], [0.25, 1]] },
-        { "property": "position.y", "keys": [[0, -40], [0.25, 0]] } ] },
-    { "name": "Hide", "length": 0.125, "curves": [ { "property": "alpha", "keys": [[0, 1], [0.125, 0]] } ] } ],
-  "layers": [
-    { "name": "Base", "defaultState": "Hidden",
-      "states": [ { "name": "Hidden", "clip": "Hidden" }, { "name": "Show", "clip": "Show" }, { "name": "Hide", "clip": "Hide" } ],
-      "transitions": [
-        { "from": "Hidden", "to": "Show", "conditions": [ { "parameter": "isVisible", "mode": "If" } ] },
-        { "from": "Show", "to": "Hide", "conditions": [ { "parameter": "isVisible", "mode": "IfNot" } ] },
-        { "from": "Hide", "to": "Show", "conditions": [ { "parameter": "isVisible", "mode": "If" } ] } ] } ]
-})";
-
 struct GoldenCase {
     Language language;
     const char* name;
@@ -59,7 +40,6 @@ protected:
         Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
         Localisation::IsEnabled = true;
         Localisation::LoadTranslationsFromFile();
-        controller = EngineTests::ReadController(SlideInController);
         fonts.fonts.Add(Language::EnglishGB, {"Noto Sans"});
         fonts.fonts.Add(Language::Arabic, {"Noto Sans Arabic"});
         frames.SetClearColor({0.12f, 0.16f, 0.26f, 1});
@@ -99,7 +79,6 @@ TEST_P(ScreenGoldenTest, AScreenHalfwayThroughAnimatingIn) {
         title->settings.fontGroup = &fonts;
         title->settings.localisationKey = "GameMode_Capitals";
     }});
-    screen.GetGameObject().GetComponent<Engine::Animator>()->SetController(controller.get());
     states->ChangeState<StateA>();
     Step(10); // the show animation is about halfway
     ASSERT_EQ(screen.GetVisibilityState(), VisibilityState::AnimatingIn);

@@ -2,7 +2,8 @@
 // Screens built in code under a runtime with the game-state, platform, player, input and event
 // systems (and the headless input driver): a canvas root with a canvas
 // group, the show/hide animator (show 0.25 s = 16 frames, hide 0.125 s = 8 frames) and a
-// recording screen, optionally with buttons below it.
+// recording screen, optionally with buttons below it. The show animation fades in and slides up
+// 40 units.
 
 #include <functional>
 #include <memory>
@@ -37,7 +38,9 @@ inline const char* const ShowHideController = R"({
   "parameters": [ { "name": "isVisible", "type": "Bool" } ],
   "clips": [
     { "name": "Hidden", "length": 0.015625, "curves": [ { "property": "alpha", "keys": [[0, 0]] } ] },
-    { "name": "Show", "length": 0.25, "curves": [ { "property": "alpha", "keys": [[0, 0], [0.25, 1]] } ] },
+    { "name": "Show", "length": 0.25, "curves": [
+        { "property": "alpha", "keys": [[0, 0], [0.25, 1]] },
+        { "property": "position.y", "keys": [[0, -40], [0.25, 0]] } ] },
     { "name": "Hide", "length": 0.125, "curves": [ { "property": "alpha", "keys": [[0, 1], [0.125, 0]] } ] } ],
   "layers": [
     { "name": "Base", "defaultState": "Hidden",

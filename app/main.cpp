@@ -16,6 +16,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StartupSequence.h"
 #include "engine/core/Vector2Int.h"
+#include "engine/input/SdlInputDriver.h"
+#include "engine/platform/DeviceVibration.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/NullRenderer.h"
@@ -38,7 +40,7 @@ constexpr const char* Usage =
     "  --headless         run without window or sound, on a virtual clock, as fast as possible\n"
     "  --offscreen        draw in software into memory instead of a window (no display needed)\n"
     "  --size WxH         the window's size in points, or the offscreen image's in pixels\n"
-    "                     (default 1280x720)\n"
+    "                     (default 1280x720; 405x720, phone-shaped, with --platform android)\n"
     "  --frames N         stop after N frames\n"
     "  --screenshot FILE  write frame N (of --frames N) to FILE as a PNG and exit; the frames run\n"
     "                     on a virtual clock, as fast as possible\n"
@@ -49,6 +51,9 @@ constexpr const char* Usage =
     "  --version          print the version and exit\n"
     "  --help             print this help and exit\n";
 
+// The phone's portrait shape, in points, for the Android profile's window.
+constexpr Engine::Vector2Int PhoneWindowSize{405, 720};
+
 // A frame on the virtual clock (headless, screenshots) is one sixtieth of a second.
 constexpr float VirtualFrameSeconds = 1.0f / 60.0f;
 
@@ -58,6 +63,7 @@ struct Options {
     bool version = false;
     bool help = false;
     Engine::Vector2Int size{1280, 720};
+    bool sizeGiven = false;
     std::optional<long> frames;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> content;
@@ -115,6 +121,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.size = *size;
+            options.sizeGiven = true;
         } else if (arg == "--screenshot") {
             const std::string* text = value();
             if (!text) {
@@ -224,6 +231,11 @@ int RunHeadless(const Options& options) {
 int RunRendered(const Options& options, Engine::Renderer& renderer, Engine::Window* window) {
     Engine::Runtime runtime;
     Engine::FrameRenderer frames(renderer, window);
+    // A window takes the desktop's devices; on a phone profile the mouse is a finger.
+    std::unique_ptr<Engine::SdlInputDriver> input;
+    if (window) {
+        input = std::make_unique<Engine::SdlInputDriver>(!Korvo::PlatformProfile::Current().isMouseInputSupported);
+    }
     StartGame();
     Engine::FramePacer pacer;
     const bool virtualClock = options.screenshot.has_value();
@@ -284,7 +296,15 @@ int RunWindowed(const Options& options) {
         return 2;
     }
     SetIcon(*window);
-    return RunRendered(options, *renderer, window.get());
+    Engine::EventToken shake;
+    if (Korvo::PlatformProfile::Current().isDeviceVibrationSupported) {
+        // The phone profile's window keeps the phone's shape and shakes when the phone vibrates.
+        window->KeepAspectRatio(PhoneWindowSize);
+        shake = Engine::DeviceVibration::onVibrate.Add([&window](float seconds) { window->Shake(seconds); });
+    }
+    const int result = RunRendered(options, *renderer, window.get());
+    Engine::DeviceVibration::onVibrate.Remove(shake);
+    return result;
 }
 
 } // namespace
@@ -309,13 +329,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     Korvo::PlatformProfile::SelectFromCommandLine();
+    Options run = *options;
+    if (!run.sizeGiven && &Korvo::PlatformProfile::Current() == &Korvo::PlatformProfile::Android) {
+        run.size = PhoneWindowSize;
+    }
     Engine::PersistentStore store(options->dataDir.value_or(Engine::PersistentStore::DefaultDataDirectory()));
     store.MakeCurrent();
     try {
-        if (options->headless) {
-            return RunHeadless(*options);
+        if (run.headless) {
+            return RunHeadless(run);
         }
-        return options->offscreen ? RunOffscreen(*options) : RunWindowed(*options);
+        return run.offscreen ? RunOffscreen(run) : RunWindowed(run);
     } catch (...) {
         Engine::Log::Exception("the game", std::current_exception());
         return 1;

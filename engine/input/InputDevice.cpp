@@ -26,7 +26,9 @@ std::vector<std::string> KeyUsages(std::string_view key) {
     return {};
 }
 
-std::string GamepadLayout(ControllerFamily family) {
+} // namespace
+
+std::string InputDevice::GamepadLayout(ControllerFamily family) {
     switch (family) {
     case ControllerFamily::DualShock:
         return "DualShockGamepad";
@@ -38,6 +40,8 @@ std::string GamepadLayout(ControllerFamily family) {
         return "Gamepad";
     }
 }
+
+namespace {
 
 std::string_view ClassLayout(DeviceClass deviceClass) {
     switch (deviceClass) {
@@ -141,24 +145,28 @@ std::shared_ptr<InputDevice> InputDevice::MakeTouchscreen() {
 std::shared_ptr<InputDevice> InputDevice::MakeGamepad(ControllerFamily family, std::string displayName, bool hasDualMotors,
                                                       bool hasLightBar) {
     auto device = std::make_shared<InputDevice>(DeviceClass::Gamepad, GamepadLayout(family), std::move(displayName), family);
-    device->hasDualMotors = hasDualMotors;
-    device->hasLightBar = hasLightBar;
-    device->AddControl("buttonSouth", ControlKind::Button, 1, {"Submit"});
-    device->AddControl("buttonEast", ControlKind::Button, 1, {"Back", "Cancel"});
-    device->AddControl("buttonWest", ControlKind::Button, 1);
-    device->AddControl("buttonNorth", ControlKind::Button, 1);
-    device->AddControl("leftShoulder", ControlKind::Button, 1);
-    device->AddControl("rightShoulder", ControlKind::Button, 1);
-    device->AddControl("leftTrigger", ControlKind::Button, 1);
-    device->AddControl("rightTrigger", ControlKind::Button, 1);
-    device->AddControl("start", ControlKind::Button, 1, {"Menu"});
-    device->AddControl("select", ControlKind::Button, 1);
-    device->AddControl("leftStickPress", ControlKind::Button, 1);
-    device->AddControl("rightStickPress", ControlKind::Button, 1);
-    device->AddStick("leftStick");
-    device->AddStick("rightStick");
-    device->AddDpad("dpad");
+    device->AddGamepadControls(hasDualMotors, hasLightBar);
     return device;
+}
+
+void InputDevice::AddGamepadControls(bool dualMotors, bool lightBar) {
+    hasDualMotors = dualMotors;
+    hasLightBar = lightBar;
+    AddControl("buttonSouth", ControlKind::Button, 1, {"Submit"});
+    AddControl("buttonEast", ControlKind::Button, 1, {"Back", "Cancel"});
+    AddControl("buttonWest", ControlKind::Button, 1);
+    AddControl("buttonNorth", ControlKind::Button, 1);
+    AddControl("leftShoulder", ControlKind::Button, 1);
+    AddControl("rightShoulder", ControlKind::Button, 1);
+    AddControl("leftTrigger", ControlKind::Button, 1);
+    AddControl("rightTrigger", ControlKind::Button, 1);
+    AddControl("start", ControlKind::Button, 1, {"Menu"});
+    AddControl("select", ControlKind::Button, 1);
+    AddControl("leftStickPress", ControlKind::Button, 1);
+    AddControl("rightStickPress", ControlKind::Button, 1);
+    AddStick("leftStick");
+    AddStick("rightStick");
+    AddDpad("dpad");
 }
 
 void InputDevice::SetMotorSpeeds(float lowFrequency, float highFrequency) {

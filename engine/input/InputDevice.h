@@ -75,6 +75,10 @@ public:
     Color LightBarColor() const { return lightBarColor; }
 
 protected:
+    // For a game controller made by a driver: the controls every controller has, and its haptics.
+    void AddGamepadControls(bool dualMotors, bool lightBar);
+    static std::string GamepadLayout(ControllerFamily family);
+
     // Hands the speeds to the hardware (the base keeps them only).
     virtual void ApplyMotorSpeeds(float /*lowFrequency*/, float /*highFrequency*/) {}
     virtual void ApplyLightBarColor(Color /*color*/) {}

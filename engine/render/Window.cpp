@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -69,8 +71,12 @@ Vector2Int Window::DrawableSize() const {
 bool Window::IsMinimized() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void Window::PumpEvents() {
+    // Only the application's and the windows' events: input events stay queued for the input
+    // driver.
+    SDL_PumpEvents();
+    StepShake();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_SYSWMEVENT) > 0) {
         if (event.type == SDL_QUIT) {
             Application::Quit();
         } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window)) {
@@ -78,8 +84,11 @@ void Window::PumpEvents() {
             case SDL_WINDOWEVENT_CLOSE:
                 Application::Quit();
                 break;
-            case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                KeepShape();
+                repaintRequested = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
                 repaintRequested = true;
@@ -89,6 +98,48 @@ void Window::PumpEvents() {
             }
         }
     }
+}
+
+void Window::KeepAspectRatio(Vector2Int value) {
+    aspect = value;
+    lastSize = Size();
+    SDL_SetWindowMinimumSize(window, aspect.x * 120 / aspect.y, 120);
+}
+
+void Window::KeepShape() {
+    if (aspect.x <= 0 || aspect.y <= 0 || IsFullScreen()) {
+        return;
+    }
+    const Vector2Int size = Size();
+    // Follow the side the user changed more; the other takes the shape.
+    const bool widthLed = std::abs(size.x - lastSize.x) >= std::abs(size.y - lastSize.y);
+    const Vector2Int shaped = widthLed ? Vector2Int{size.x, size.x * aspect.y / aspect.x} : Vector2Int{size.y * aspect.x / aspect.y, size.y};
+    lastSize = shaped;
+    if (shaped.x != size.x || shaped.y != size.y) {
+        SDL_SetWindowSize(window, shaped.x, shaped.y);
+    }
+}
+
+void Window::Shake(float seconds) {
+    if (shakeUntil == 0) {
+        SDL_GetWindowPosition(window, &shakeOrigin.x, &shakeOrigin.y);
+    }
+    shakeUntil = SDL_GetTicks64() + static_cast<std::uint64_t>(seconds * 1000.0f);
+}
+
+void Window::StepShake() {
+    if (shakeUntil == 0) {
+        return;
+    }
+    const std::uint64_t now = SDL_GetTicks64();
+    if (now >= shakeUntil || IsFullScreen()) {
+        SDL_SetWindowPosition(window, shakeOrigin.x, shakeOrigin.y);
+        shakeUntil = 0;
+        return;
+    }
+    // Eight points either way, at about 30 swings a second.
+    const double phase = static_cast<double>(now % 1000) / 1000.0 * 2.0 * 3.14159265358979 * 30.0;
+    SDL_SetWindowPosition(window, shakeOrigin.x + static_cast<int>(std::lround(8.0 * std::sin(phase))), shakeOrigin.y);
 }
 
 bool Window::TakeRepaintRequest() { return std::exchange(repaintRequested, false); }

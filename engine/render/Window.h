@@ -4,6 +4,7 @@
 // larger on a high-DPI display. The FrameRenderer drawing into it pumps its events at the Input
 // phase of every frame: a close request asks the application to quit. Main thread only.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,18 +40,33 @@ public:
     Vector2Int DrawableSize() const;
     bool IsMinimized() const;
 
-    // Handles the window's pending events: a close request calls Application::Quit(); a resize,
-    // an exposure or a restore from minimised asks for a repaint.
+    // Handles the application's and the window's pending events (input events are the input
+    // driver's): a close request calls Application::Quit(); a resize, an exposure or a restore
+    // from minimised asks for a repaint.
     void PumpEvents();
     // Whether a repaint was asked for since the last call.
     bool TakeRepaintRequest();
+
+    // Keeps the window at the shape of `aspect` (width to height) when the user resizes it.
+    void KeepAspectRatio(Vector2Int aspect);
+    // Shakes the window from side to side for `seconds` (a phone's vibration, shown), carried
+    // out as events are pumped.
+    void Shake(float seconds);
 
 private:
     friend class SdlRenderer;
 
     std::unique_ptr<Detail::SdlLibrary> sdl;
+    void KeepShape();
+    void StepShake();
+
     SDL_Window* window;
     bool repaintRequested = true;
+    Vector2Int aspect;
+    Vector2Int lastSize;
+    // The shake: until when (SDL ticks), and the position it returns to.
+    std::uint64_t shakeUntil = 0;
+    Vector2Int shakeOrigin;
 };
 
 } // namespace Engine

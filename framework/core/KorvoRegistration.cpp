@@ -10,6 +10,7 @@
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
 #include "framework/input/EventSystemSystem.h"
+#include "framework/input/InputDeviceIconSetLibrary.h"
 #include "framework/input/InputSystem.h"
 #include "framework/input/KorvoEventSystem.h"
 #include "framework/language/LocalisationKey.h"
@@ -66,6 +67,9 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
     registry.Register<SynchroniseAnotherTransformToThis, Engine::Behaviour>("Korvo.SynchroniseAnotherTransformToThis");
     registry.Register<Loading::Libraries, Engine::Behaviour>("Korvo.Loading.Libraries");
     registry.Register<Input::KorvoEventSystem, Engine::EventSystem>("Korvo.Input.KorvoEventSystem");
+
+    // Data assets.
+    Input::InputDeviceIconSetLibrary::RegisterTypes(registry);
     registry.Register<UI::Screen, Engine::Behaviour>("Korvo.UI.Screen")
         .Field("visibilityCondition", &UI::Screen::visibilityCondition)
         .Field("gameStatesToShowIn", &UI::Screen::gameStatesToShowIn)

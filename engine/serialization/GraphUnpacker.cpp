@@ -5,8 +5,9 @@
 namespace Engine::Serialization {
 
 GraphUnpacker::GraphUnpacker(const ObjectGraph& graph, std::string_view defaultLibrary,
-                             const TypeBinder& binder, const ReadLimits& limits)
-    : graph(graph), defaultLibrary(defaultLibrary), binder(binder), limits(limits),
+                             const TypeBinder& binder, const ReadLimits& limits,
+                             StoredMembers members)
+    : graph(graph), defaultLibrary(defaultLibrary), binder(binder), limits(limits), members(members),
       building(graph.nodes.size(), false), boundLayouts(graph.layouts.size()) {}
 
 void GraphUnpacker::Fail(const std::string& what) {
@@ -96,8 +97,9 @@ const Value& GraphUnpacker::EnumValue(std::uint32_t node, std::string_view typeN
     return object.members[0];
 }
 
-std::size_t GraphUnpacker::MemberIndex(const ClassLayout& layout, std::size_t position,
-                                       std::string_view name, RemotingKind kind) const {
+std::optional<std::size_t> GraphUnpacker::MemberIndex(const ClassLayout& layout,
+                                                      std::size_t position, std::string_view name,
+                                                      RemotingKind kind) const {
     std::size_t index = position;
     if (index >= layout.memberNames.size() || layout.memberNames[index] != name) {
         index = 0;
@@ -105,6 +107,9 @@ std::size_t GraphUnpacker::MemberIndex(const ClassLayout& layout, std::size_t po
             ++index;
         }
         if (index == layout.memberNames.size()) {
+            if (members == StoredMembers::ByName) {
+                return std::nullopt;
+            }
             Fail("the stored " + layout.typeName + " has no member " + std::string(name));
         }
     }

@@ -19,16 +19,26 @@
 
 namespace Engine::Serialization {
 
+// How the stored members of a class meet the fields its type describes.
+enum class StoredMembers {
+    // One stored member for every field, and no other.
+    MustMatch,
+    // By name: a field with no stored member keeps its value, and a stored member no field
+    // describes is skipped, so that objects of older and newer versions of a type read.
+    ByName,
+};
+
 class GraphUnpacker {
 public:
     // Classes that name no library belong to `defaultLibrary`. A stored class is read as the
     // type `binder` maps it to or, without a binder, as the type of the same identity. The
     // graph, binder and limits must outlive the unpacker.
     GraphUnpacker(const ObjectGraph& graph, std::string_view defaultLibrary,
-                  const TypeBinder& binder, const ReadLimits& limits);
+                  const TypeBinder& binder, const ReadLimits& limits,
+                  StoredMembers members = StoredMembers::MustMatch);
 
     // The object the graph's root holds. An object the reader skipped, a stored class that is
-    // not the described one, a member missing or left over, a value of another type, a null
+    // not the described one, a member missing or left over (unless read ByName), a value of another type, a null
     // where the field cannot be null, a cycle through objects, nesting deeper than
     // ReadLimits::maxDepth, or more slots or text than the limits allow raise FormatError. Objects the graph shares stay shared
     // when held through std::shared_ptr and are copied when held by value.
@@ -48,8 +58,11 @@ private:
 
         template <class F>
         void operator()(std::string_view name, F& field) {
-            const std::size_t index = unpacker.MemberIndex(layout, position++, name, KindOf<F>());
-            unpacker.UnpackValue(object.members[index], field);
+            const std::optional<std::size_t> index =
+                unpacker.MemberIndex(layout, position++, name, KindOf<F>());
+            if (index) {
+                unpacker.UnpackValue(object.members[*index], field);
+            }
         }
     };
 
@@ -117,7 +130,7 @@ private:
         Enter(node);
         MemberUnpacker visitor{*this, object, layout};
         C::Describe(visitor, out);
-        if (visitor.position != layout.memberNames.size()) {
+        if (members == StoredMembers::MustMatch && visitor.position != layout.memberNames.size()) {
             Fail("the stored " + layout.typeName + " has members its type does not describe");
         }
         Leave(node);
@@ -135,8 +148,9 @@ private:
     // The stored value of an enum object: its one member "value__".
     const Value& EnumValue(std::uint32_t node, std::string_view typeName,
                            PrimitiveType underlying);
-    // The index of the stored member `name`, expected at `position`, of `kind`.
-    std::size_t MemberIndex(const ClassLayout& layout, std::size_t position, std::string_view name,
+    // The index of the stored member `name`, expected at `position`, of `kind`; none when it is
+    // not stored and members are read ByName.
+    std::optional<std::size_t> MemberIndex(const ClassLayout& layout, std::size_t position, std::string_view name,
                             RemotingKind kind) const;
     void CountSlots(std::size_t count);
     void Enter(std::uint32_t node);
@@ -153,6 +167,7 @@ private:
     std::string defaultLibrary;
     const TypeBinder& binder;
     const ReadLimits& limits;
+    StoredMembers members;
     std::size_t depth = 0;
     std::size_t slots = 0;
     std::size_t textBytes = 0;

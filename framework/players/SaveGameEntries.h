@@ -6,7 +6,9 @@
 // The bytes are those BytePacking packs for a record class T: the root object holds one member
 // per entry. Only the classes and enums T can hold are read (T's allow-list), within read limits
 // sized for saves (StoredBytes::MaxBytes of input); objects of other classes and enums are read for their structure only, within the
-// same limits, and never built, so an entry that holds one is skipped with it. Malformed bytes, a
+// same limits, and never built, so an entry that holds one is skipped with it. Objects inside
+// an entry are read by member name too: a field a stored object lacks keeps its default, and a
+// stored member no field describes is skipped. Malformed bytes, a
 // root of another class, and an entry that is read but stored as another type than its field (or
 // holds an object of a class it cannot hold) raise Engine::Serialization::FormatError.
 
@@ -96,7 +98,9 @@ private:
     template <Engine::Serialization::DescribedClass C>
     C UnpackObject(const Engine::Serialization::Value& value) {
         graph.root = value;
-        return Engine::Serialization::GraphUnpacker(graph, BytePacking::GameLibrary, noBinder, limits).Unpack<C>();
+        return Engine::Serialization::GraphUnpacker(graph, BytePacking::GameLibrary, noBinder, limits,
+                                                    Engine::Serialization::StoredMembers::ByName)
+            .Unpack<C>();
     }
 
     [[noreturn]] static void Fail(const std::string& what);

@@ -412,6 +412,28 @@ TEST(NrbfBindingTest, UnpackRefusesGraphsThatDoNotMatchTheDescription) {
     }
 }
 
+TEST(NrbfBindingTest, ReadByNameMissingMembersKeepTheirDefaultsAndLeftOverOnesAreSkipped) {
+    const ObjectGraph good = PackGraph(Animal{"Rex", 4, Mood::Angry});
+    const auto byName = [](const ObjectGraph& graph) {
+        return GraphUnpacker(graph, Library, {}, {}, StoredMembers::ByName).Unpack<Animal>();
+    };
+    ObjectGraph leftOver = good;
+    leftOver.layouts[0].memberNames.insert(leftOver.layouts[0].memberNames.begin(), "tail");
+    leftOver.layouts[0].memberTypes.insert(leftOver.layouts[0].memberTypes.begin(), Primitive(PrimitiveType::Int32));
+    RootOf(leftOver).members.insert(RootOf(leftOver).members.begin(), std::int32_t{1});
+    ObjectGraph renamed = good;
+    renamed.layouts[0].memberNames[1] = "arms";
+    ObjectGraph retyped = good;
+    retyped.layouts[0].memberTypes[1] = Primitive(PrimitiveType::Int64);
+    RootOf(retyped).members[1] = std::int64_t{4};
+
+    EXPECT_EQ(byName(good), (Animal{"Rex", 4, Mood::Angry}));
+    EXPECT_EQ(byName(leftOver), (Animal{"Rex", 4, Mood::Angry}));
+    EXPECT_EQ(byName(renamed), (Animal{"Rex", 0, Mood::Angry})) << "no stored legs";
+    EXPECT_THROW(byName(retyped), FormatError) << "a member that is stored must still be of its type";
+    EXPECT_THROW(UnpackGraph<Animal>(leftOver), FormatError) << "the default is an exact match";
+}
+
 TEST(NrbfBindingTest, UnpackRefusesCyclesAndBoundsWhatItBuilds) {
     // A two-link cycle: the stream format allows it, the shared_ptr binding cannot hold it.
     ObjectGraph cycle;

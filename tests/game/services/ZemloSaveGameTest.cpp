@@ -165,6 +165,56 @@ struct GrownSaveGame {
     }
 };
 
+// One mode's statistics as a newer version might store them (two more fields, one of a new
+// enumeration) and as an older one might have (no lifetime score yet).
+struct GrownModeData {
+    static constexpr std::string_view TypeName = "ZemloSaveGame+GameModeSavedData";
+    std::uint32_t numOfGamesPlayed = 0;
+    std::uint32_t bestStreak = 0;
+    std::uint32_t highScore = 0;
+    std::uint32_t lifetimeScore = 0;
+    Theme theme = Theme::Dark;
+
+    template <class Visitor, class Self>
+    static void Describe(Visitor& visitor, Self& value) {
+        visitor("numOfGamesPlayed", value.numOfGamesPlayed);
+        visitor("bestStreak", value.bestStreak);
+        visitor("highScore", value.highScore);
+        visitor("lifetimeScore", value.lifetimeScore);
+        visitor("theme", value.theme);
+    }
+};
+
+struct OlderModeData {
+    static constexpr std::string_view TypeName = "ZemloSaveGame+GameModeSavedData";
+    std::uint32_t numOfGamesPlayed = 0;
+    std::uint32_t highScore = 0;
+
+    template <class Visitor, class Self>
+    static void Describe(Visitor& visitor, Self& value) {
+        visitor("numOfGamesPlayed", value.numOfGamesPlayed);
+        visitor("highScore", value.highScore);
+    }
+};
+
+// A record whose statistics are stored as `ModeData`.
+template <class ModeData>
+struct RecordWithModeData {
+    static constexpr std::string_view TypeName = "ZemloSaveGame";
+    PlatformAccountId platformAccountId;
+    DateTime creationTime;
+    std::shared_ptr<SerializableDictionary<std::string, ModeData>> gameModeSavedData;
+    std::uint32_t numOfSessionsPlayed = 0;
+
+    template <class Visitor, class Self>
+    static void Describe(Visitor& visitor, Self& value) {
+        visitor("platformAccountId", value.platformAccountId);
+        visitor("creationTime", value.creationTime);
+        visitor("gameModeSavedData", value.gameModeSavedData);
+        visitor("numOfSessionsPlayed", value.numOfSessionsPlayed);
+    }
+};
+
 // A record whose "userAge" entry holds an enumeration this version does not know.
 struct MistypedAgeSaveGame {
     static constexpr std::string_view TypeName = "ZemloSaveGame";
@@ -378,6 +428,38 @@ TEST_F(ZemloSaveGameTest, ANewerRecordWithEntriesOfUnknownEnumsAndClassesLoadsEv
         ASSERT_NE(loaded, nullptr) << c.what;
         ExpectFilledRecord(*loaded, filled);
         EXPECT_TRUE(PlayerSaveData::DamagedSaveKeys().empty()) << c.what;
+    }
+}
+
+TEST_F(ZemloSaveGameTest, StatisticsOfNewerAndOlderVersionsLoadByFieldName) {
+    RecordWithModeData<GrownModeData> grown{"ada", DateTime{42, DateTimeKind::Local},
+                                            std::make_shared<SerializableDictionary<std::string, GrownModeData>>(), 6};
+    grown.gameModeSavedData->Add("flags", GrownModeData{3, 9, 120, 900, Theme::Light});
+    grown.gameModeSavedData->Add("people", GrownModeData{1, 2, 30, 30, Theme::Dark});
+    RecordWithModeData<OlderModeData> older{"ada", DateTime{42, DateTimeKind::Local},
+                                            std::make_shared<SerializableDictionary<std::string, OlderModeData>>(), 6};
+    older.gameModeSavedData->Add("flags", OlderModeData{3, 120});
+    older.gameModeSavedData->Add("people", OlderModeData{1, 30});
+    struct Case {
+        const char* what;
+        std::string text;
+        GameModeSavedData flags;
+        GameModeSavedData people;
+    };
+    for (const Case& c : {
+             Case{"newer", Base64::Encode(Korvo::BytePacking::Pack(grown)), {3, 120, 900}, {1, 30, 30}},
+             Case{"older", Base64::Encode(Korvo::BytePacking::Pack(older)), {3, 120, 0}, {1, 30, 0}},
+         }) {
+        Store().SetString(SaveKey, c.text);
+        player->saveData->saveGame = nullptr;
+
+        const std::shared_ptr<ZemloSaveGame> loaded = Load();
+
+        ASSERT_NE(loaded, nullptr) << c.what;
+        ASSERT_NE(loaded->gameModeSavedData, nullptr) << c.what;
+        EXPECT_EQ((*loaded->gameModeSavedData)["flags"], c.flags) << c.what;
+        EXPECT_EQ((*loaded->gameModeSavedData)["people"], c.people) << c.what;
+        EXPECT_EQ(loaded->numOfSessionsPlayed, 6u) << c.what;
     }
 }
 

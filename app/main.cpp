@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,10 +26,12 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowRenderer.h"
 #include "engine/storage/PersistentStore.h"
 #include "framework/core/BuildVersion.h"
 #include "framework/platform/PlatformProfile.h"
 #include "game/ZemloApplication.h"
+#include "StartupTrace.h"
 
 namespace {
 
@@ -41,6 +45,10 @@ constexpr const char* Usage =
     "  --offscreen        draw in software into memory instead of a window (no display needed)\n"
     "  --size WxH         the window's size in points, or the offscreen image's in pixels\n"
     "                     (default 1280x720; 405x720, phone-shaped, with --platform android)\n"
+    "  --renderer NAME    draw the window with 'accelerated' (OpenGL, vsync) or 'software' (SDL's\n"
+    "                     software renderer into the window); by default accelerated where the\n"
+    "                     machine has a GPU, software where it has none. ZEMLO_RENDERER=NAME in\n"
+    "                     the environment does the same (auto: the default choice)\n"
     "  --frames N         stop after N frames\n"
     "  --screenshot FILE  write frame N (of --frames N) to FILE as a PNG and exit; the frames run\n"
     "                     on a virtual clock, as fast as possible\n"
@@ -65,6 +73,7 @@ struct Options {
     Engine::Vector2Int size{1280, 720};
     bool sizeGiven = false;
     std::optional<long> frames;
+    std::optional<Engine::WindowRenderer> renderer;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> content;
     std::optional<std::filesystem::path> dataDir;
@@ -122,6 +131,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             options.size = *size;
             options.sizeGiven = true;
+        } else if (arg == "--renderer") {
+            const std::string* text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            options.renderer = Engine::ParseWindowRenderer(*text);
+            if (!options.renderer) {
+                error = "--renderer takes accelerated or software, not '" + *text + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--screenshot") {
             const std::string* text = value();
             if (!text) {
@@ -179,6 +198,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--headless and --offscreen exclude each other";
         return std::nullopt;
     }
+    if (options.renderer && (options.headless || options.offscreen)) {
+        error = "--renderer chooses how the window is drawn: use it without --headless and --offscreen";
+        return std::nullopt;
+    }
     if (options.screenshot && options.headless) {
         error = "--screenshot needs something drawn: use it without --headless";
         return std::nullopt;
@@ -199,9 +222,16 @@ std::filesystem::path DefaultContentRoot(const char* argv0) {
     return exe.parent_path() / "content";
 }
 
+StartupTrace trace;
+
 volatile std::sig_atomic_t stopRequested = 0;
 
 void OnStopSignal(int) { stopRequested = 1; }
+
+// The player's store in --data-dir (or the default place).
+std::unique_ptr<Engine::PersistentStore> OpenStore(const Options& options) {
+    return std::make_unique<Engine::PersistentStore>(options.dataDir.value_or(Engine::PersistentStore::DefaultDataDirectory()));
+}
 
 void StartGame() {
     Engine::StartupSequence startup;
@@ -209,9 +239,12 @@ void StartGame() {
     startup.Run(ZemloApplication::FirstScene);
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+    trace.Mark("game");
 }
 
 int RunHeadless(const Options& options) {
+    const std::unique_ptr<Engine::PersistentStore> store = OpenStore(options);
+    store->MakeCurrent();
     Engine::Runtime runtime;
     Engine::NullRenderer renderer(options.size);
     Engine::FrameRenderer frames(renderer);
@@ -226,9 +259,13 @@ int RunHeadless(const Options& options) {
     return 0;
 }
 
-// Runs the game drawn by `renderer` (into `window`, if any) until it quits, is stopped or has run
-// --frames; a screenshot run steps the virtual clock, any other run keeps to real time.
-int RunRendered(const Options& options, Engine::Renderer& renderer, Engine::Window* window) {
+// Runs the game on `store` drawn by `renderer` (into `window`, if any) until it quits, is stopped
+// or has run --frames; a screenshot run steps the virtual clock, any other run keeps to real
+// time. `afterFirstFrame`, if any, runs once the first frame is presented.
+int RunRendered(const Options& options, Engine::PersistentStore& store, Engine::Renderer& renderer, Engine::Window* window,
+                const std::function<void()>& afterFirstFrame = {}) {
+    store.MakeCurrent();
+    trace.Mark("store");
     Engine::Runtime runtime;
     Engine::FrameRenderer frames(renderer, window);
     // A window takes the desktop's devices; on a phone profile the mouse is a finger.
@@ -247,6 +284,12 @@ int RunRendered(const Options& options, Engine::Renderer& renderer, Engine::Wind
             frames.RequestCapture();
         }
         runtime.Step(virtualClock ? VirtualFrameSeconds : pacer.BeginFrame());
+        if (frame == 1) {
+            trace.Mark("first-frame");
+            if (afterFirstFrame) {
+                afterFirstFrame();
+            }
+        }
         if (!virtualClock) {
             pacer.EndFrame(frames.LastFrameDrawn() && renderer.PresentsWithVsync());
         }
@@ -264,8 +307,9 @@ int RunRendered(const Options& options, Engine::Renderer& renderer, Engine::Wind
 }
 
 int RunOffscreen(const Options& options) {
+    const std::unique_ptr<Engine::PersistentStore> store = OpenStore(options);
     const std::unique_ptr<Engine::SdlRenderer> renderer = Engine::SdlRenderer::Offscreen(options.size);
-    return RunRendered(options, *renderer, nullptr);
+    return RunRendered(options, *store, *renderer, nullptr);
 }
 
 // The game's icon from the built-in resources; without it the window keeps the desktop's default.
@@ -283,11 +327,22 @@ void SetIcon(Engine::Window& window) {
 }
 
 int RunWindowed(const Options& options) {
+    Engine::WindowRenderer choice{};
+    try {
+        choice = Engine::ChooseWindowRenderer(options.renderer);
+    } catch (const Engine::ArgumentError& e) {
+        std::fprintf(stderr, "zemlo: %s\n", e.what());
+        return 2;
+    }
+    // The store opens (creating its file for a new player) while the window is made.
+    std::future<std::unique_ptr<Engine::PersistentStore>> opening = std::async(std::launch::async, OpenStore, std::cref(options));
     std::unique_ptr<Engine::Window> window;
     std::unique_ptr<Engine::SdlRenderer> renderer;
     try {
-        window = Engine::Window::Open("Zemlo", options.size);
+        window = Engine::Window::Open("Zemlo", options.size, choice);
+        trace.Mark("window");
         renderer = Engine::SdlRenderer::ForWindow(*window);
+        trace.Mark("renderer");
     } catch (const Engine::Exception& e) {
         std::fprintf(stderr,
                      "zemlo: can't open the game's window. %s\n"
@@ -295,14 +350,14 @@ int RunWindowed(const Options& options) {
                      e.what());
         return 2;
     }
-    SetIcon(*window);
     Engine::EventToken shake;
     if (Korvo::PlatformProfile::Current().isDeviceVibrationSupported) {
         // The phone profile's window keeps the phone's shape and shakes when the phone vibrates.
         window->KeepAspectRatio(PhoneWindowSize);
         shake = Engine::DeviceVibration::onVibrate.Add([&window](float seconds) { window->Shake(seconds); });
     }
-    const int result = RunRendered(options, *renderer, window.get());
+    const std::unique_ptr<Engine::PersistentStore> store = opening.get();
+    const int result = RunRendered(options, *store, *renderer, window.get(), [&window] { SetIcon(*window); });
     Engine::DeviceVibration::onVibrate.Remove(shake);
     return result;
 }
@@ -310,6 +365,7 @@ int RunWindowed(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    trace.Mark("main");
     std::vector<std::string> args(argv, argv + argc);
     std::string error;
     const std::optional<Options> options = ParseOptions(args, error);
@@ -333,8 +389,6 @@ int main(int argc, char** argv) {
     if (!run.sizeGiven && &Korvo::PlatformProfile::Current() == &Korvo::PlatformProfile::Android) {
         run.size = PhoneWindowSize;
     }
-    Engine::PersistentStore store(options->dataDir.value_or(Engine::PersistentStore::DefaultDataDirectory()));
-    store.MakeCurrent();
     try {
         if (run.headless) {
             return RunHeadless(run);

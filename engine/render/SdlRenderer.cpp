@@ -23,8 +23,14 @@ std::size_t ByteCount(int width, int height, TextureFormat format) {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(Window& window) {
     auto sdl = std::make_unique<Detail::SdlLibrary>(0, "The renderer can't start");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = nullptr;
+    if (window.MadeFor() == WindowRenderer::Accelerated) {
+        renderer = SDL_CreateRenderer(window.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (!renderer) {
+        // The window's surface straight from the video driver (X shared memory), not one that SDL
+        // would otherwise back with a texture of an accelerated renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window.window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
@@ -51,7 +57,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(Vector2Int size) {
 SdlRenderer::SdlRenderer(Key, std::unique_ptr<Detail::SdlLibrary> sdl, SDL_Renderer* renderer, SDL_Surface* surface)
     : sdl(std::move(sdl)), renderer(renderer), surface(surface), clipper(std::make_unique<Detail::TriangleClip>()) {
     SDL_RendererInfo info;
-    vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // SDL's software renderer reports vsync on a window without waiting for anything: only an
+    // accelerated renderer's vsync paces the loop.
+    vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+            (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // SdlRenderer: a Renderer on SDL's 2-D renderer (SDL_RenderGeometry). It draws into a window,
-// accelerated with vsync when the system offers it and in software otherwise, or into memory
-// with SDL's software renderer (offscreen: screenshots and golden images, no display needed).
+// with the renderer the window was made for (accelerated with vsync, or software into the
+// window's surface; software too when the accelerated one can't start), or into memory with
+// SDL's software renderer (offscreen: screenshots and golden images, no display needed).
 // Triangles are blended with straight alpha; alpha textures are drawn as white of that alpha.
 
 #include <cstdint>

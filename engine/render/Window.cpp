@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/render/internal/SdlLibrary.h"
 
 namespace Engine {
@@ -19,23 +21,36 @@ bool ShowsNothing(const char* driver) {
 }
 } // namespace
 
-std::unique_ptr<Window> Window::Open(const std::string& title, Vector2Int size) {
+std::unique_ptr<Window> Window::Open(const std::string& title, Vector2Int size, WindowRenderer renderer) {
     auto sdl = std::make_unique<Detail::SdlLibrary>(SDL_INIT_VIDEO, "No display is available to open a window on");
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver) && !(requested && *requested)) {
         throw Exception(std::string("No display is available to open a window on (SDL found only its '") + driver +
                         "' video driver)");
     }
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    const auto create = [&](std::uint32_t flags) {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN | flags);
+    };
+    SDL_Window* window = nullptr;
+    if (renderer == WindowRenderer::Accelerated) {
+        window = create(SDL_WINDOW_OPENGL);
+        if (!window) {
+            Log::Warning("The window can't use OpenGL (" + Detail::SdlError() + "): it is drawn in software");
+            renderer = WindowRenderer::Software;
+        }
+    }
+    if (!window) {
+        window = create(0);
+    }
     if (!window) {
         throw Exception("The window can't be opened: " + Detail::SdlError());
     }
-    return std::make_unique<Window>(Key{}, window, std::move(sdl));
+    return std::make_unique<Window>(Key{}, window, renderer, std::move(sdl));
 }
 
-Window::Window(Key, SDL_Window* window, std::unique_ptr<Detail::SdlLibrary> sdl) : sdl(std::move(sdl)), window(window) {}
+Window::Window(Key, SDL_Window* window, WindowRenderer renderer, std::unique_ptr<Detail::SdlLibrary> sdl)
+    : sdl(std::move(sdl)), window(window), madeFor(renderer) {}
 
 Window::~Window() { SDL_DestroyWindow(window); }
 

@@ -2,7 +2,9 @@
 // Window: the game's desktop window, resizable and high-DPI aware. Its size is in points (what
 // the desktop measures windows in); what is drawn fills its drawable size in pixels, which is
 // larger on a high-DPI display. The FrameRenderer drawing into it pumps its events at the Input
-// phase of every frame: a close request asks the application to quit. Main thread only.
+// phase of every frame: a close request asks the application to quit. It is made once, with
+// what its renderer needs (an OpenGL window for the accelerated one), so that the renderer never
+// has to remake it. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "engine/core/Vector2Int.h"
 #include "engine/render/RgbaImage.h"
+#include "engine/render/WindowRenderer.h"
 
 struct SDL_Window;
 
@@ -23,11 +26,12 @@ class Window {
     struct Key {};
 
 public:
-    // Opens a window of `size` points. Without a display (or when the system refuses a window)
-    // raises Engine::Exception saying so and giving SDL's reason.
-    static std::unique_ptr<Window> Open(const std::string& title, Vector2Int size);
+    // Opens a window of `size` points for `renderer`; where the system has no OpenGL the window
+    // is made for the software renderer instead. Without a display (or when the system refuses a
+    // window) raises Engine::Exception saying so and giving SDL's reason.
+    static std::unique_ptr<Window> Open(const std::string& title, Vector2Int size, WindowRenderer renderer);
 
-    Window(Key, SDL_Window* window, std::unique_ptr<Detail::SdlLibrary> sdl);
+    Window(Key, SDL_Window* window, WindowRenderer renderer, std::unique_ptr<Detail::SdlLibrary> sdl);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -39,6 +43,8 @@ public:
     Vector2Int Size() const;
     Vector2Int DrawableSize() const;
     bool IsMinimized() const;
+    // The renderer the window was made for.
+    WindowRenderer MadeFor() const { return madeFor; }
 
     // Handles the application's and the window's pending events (input events are the input
     // driver's): a close request calls Application::Quit(); a resize, an exposure or a restore
@@ -61,6 +67,7 @@ private:
     void StepShake();
 
     SDL_Window* window;
+    WindowRenderer madeFor;
     bool repaintRequested = true;
     Vector2Int aspect;
     Vector2Int lastSize;

@@ -15,7 +15,8 @@
 //     file cannot be moved), the store lives in memory for the rest of the run: nothing is kept;
 //   - any other failed read reads as absent, any other failed write leaves the store as it was.
 //
-// Threads: main thread only; a store and the current store must not be used from other threads.
+// Threads: a store may be opened on any thread and handed to the main thread (the program opens
+// it while its window is made); from then on, and the current store always, main thread only.
 
 #include <cstddef>
 #include <filesystem>

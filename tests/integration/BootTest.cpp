@@ -138,12 +138,23 @@ TEST(ZemloExecutable, RejectsUnknownOptionsWithTheUsage) {
         const char* mentions;
     };
     for (const Case& c : {Case{"--bogus", "unknown option '--bogus'"}, Case{"--headless --frames", "needs a value"},
-                          Case{"--headless --frames ten", "whole number"}}) {
+                          Case{"--headless --frames ten", "whole number"},
+                          Case{"--renderer opengl", "--renderer takes accelerated or software, not 'opengl'"},
+                          Case{"--offscreen --renderer software", "use it without --headless and --offscreen"}}) {
         std::string output;
         EXPECT_EQ(RunZemlo(c.arguments, output), 2) << c.arguments;
         EXPECT_NE(output.find(c.mentions), std::string::npos) << output;
         EXPECT_NE(output.find("Usage: zemlo"), std::string::npos) << output;
     }
+}
+
+TEST(ZemloExecutable, RefusesAnUnknownRendererInTheEnvironment) {
+    setenv("ZEMLO_RENDERER", "fastest", 1);
+    std::string output;
+    const int status = RunZemlo("--frames 1", output);
+    unsetenv("ZEMLO_RENDERER");
+    EXPECT_EQ(status, 2) << output;
+    EXPECT_NE(output.find("ZEMLO_RENDERER takes accelerated, software or auto, not 'fastest'"), std::string::npos) << output;
 }
 
 TEST(ZemloExecutable, PrintsTheBuildVersionFromTheContentRoot) {

@@ -136,8 +136,20 @@ protected:
     ~WindowTest() override { unsetenv("SDL_VIDEODRIVER"); }
 };
 
+// The dummy driver has no OpenGL: a window asked for the accelerated renderer is made for the
+// software one, which draws into the window's own surface.
+TEST_F(WindowTest, AWindowWithoutOpenGlIsDrawnInSoftware) {
+    for (const Engine::WindowRenderer asked : {Engine::WindowRenderer::Accelerated, Engine::WindowRenderer::Software}) {
+        std::unique_ptr<Engine::Window> window = Engine::Window::Open("Zemlo", {320, 200}, asked);
+        EXPECT_EQ(window->MadeFor(), Engine::WindowRenderer::Software);
+        std::unique_ptr<Engine::SdlRenderer> renderer = Engine::SdlRenderer::ForWindow(*window);
+        EXPECT_EQ(renderer->BackendName(), "software");
+        EXPECT_FALSE(renderer->PresentsWithVsync());
+    }
+}
+
 TEST_F(WindowTest, AWindowDrawsThroughItsRendererAndTogglesFullScreen) {
-    std::unique_ptr<Engine::Window> window = Engine::Window::Open("Zemlo", {320, 200});
+    std::unique_ptr<Engine::Window> window = Engine::Window::Open("Zemlo", {320, 200}, Engine::WindowRenderer::Software);
     std::unique_ptr<Engine::SdlRenderer> renderer = Engine::SdlRenderer::ForWindow(*window);
     EXPECT_EQ(window->Size(), (Engine::Vector2Int{320, 200}));
     EXPECT_EQ(window->DrawableSize(), renderer->OutputSize());

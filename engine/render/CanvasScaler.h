@@ -3,7 +3,9 @@
 // a canvas unit is `scaleFactor` pixels; scaled with the screen, the canvas is laid out for a
 // reference resolution and scaled to the screen by matching its width (match 0), its height
 // (match 1) or a blend between them, taken on a logarithmic scale so that halving one side and
-// doubling the other cancel out.
+// doubling the other cancel out. Scaled by the shorter side, the screen's shorter side holds the
+// reference's shorter side whichever way the screen is turned (a phone held upright or a wide
+// window get the same size of type and controls).
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
@@ -11,7 +13,7 @@
 
 namespace Engine {
 
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, ScaleWithShorterSide };
 
 class CanvasScaler : public Behaviour {
 public:

@@ -56,6 +56,23 @@ TEST(CanvasScaler, ScalesWithTheScreenMatchingWidthHeightOrALogarithmicBlend) {
     EXPECT_EQ(scaler.ScaleFactorFor({1600, 600}), 1.5f);
 }
 
+// Either way round, the screen's shorter side holds the reference's shorter side.
+TEST(CanvasScaler, ScalesByTheShorterSideInLandscapeAndPortrait) {
+    struct Case {
+        Vector2Int screen;
+        float scale;
+    };
+    const Case cases[] = {
+        {{1280, 720}, 1}, {{720, 1280}, 1}, {{1920, 1080}, 1.5f}, {{1080, 2340}, 1.5f}, {{640, 640}, 640.0f / 720.0f}, {{0, 720}, 1},
+    };
+    CanvasScaler scaler;
+    scaler.SetScaleMode(CanvasScaleMode::ScaleWithShorterSide);
+    scaler.SetReferenceResolution({1280, 720});
+    for (const Case& c : cases) {
+        EXPECT_NEAR(scaler.ScaleFactorFor(c.screen), c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 TEST_F(CanvasTest, ARootCanvasCoversTheScreenInCanvasUnits) {
     renderer.SetOutputSize({1600, 1200});
     GameObject& canvas = MakeCanvas("Canvas");

@@ -1,0 +1,13 @@
+#pragma once
+// NumberPlaceholder: puts a whole number into a label's finished text in place of "%i". The
+// label helper stores right-to-left text reversed, so there the placeholder reads "i%" and the
+// digits go in reversed too. A text without the placeholder stays as it is.
+
+#include <cstdint>
+#include <string>
+
+namespace Zemlo::UI {
+
+std::string ReplaceNumberPlaceholder(std::string text, std::int64_t value, bool rightToLeft);
+
+} // namespace Zemlo::UI

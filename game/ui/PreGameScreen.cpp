@@ -1,0 +1,96 @@
+#include "game/ui/PreGameScreen.h"
+
+#include "engine/render/TextLabel.h"
+#include "framework/core/GameStateSystem.h"
+#include "game/quiz/GameMode.h"
+#include "game/services/PrimarySaveGame.h"
+#include "game/services/ZemloSaveGame.h"
+#include "game/states/InGameState.h"
+#include "game/states/PreGameState.h"
+#include "game/ui/NumberPlaceholder.h"
+
+namespace Zemlo::UI {
+
+void PreGameScreen::Start() {
+    if (Korvo::UI::KorvoButton* play = playButton.Get()) {
+        play->onClick.Add(this, &PreGameScreen::OnPlayPressed);
+    }
+    if (Korvo::UI::KorvoButton* back = backButton.Get()) {
+        back->onClick.Add(this, &PreGameScreen::OnBackPressed);
+    }
+    if (Korvo::UI::LabelHelper* label = highScore.Get()) {
+        label->onLabelDidRefresh.Add(this, &PreGameScreen::OnHighScoreRefreshed);
+    }
+}
+
+void PreGameScreen::OnDestroy() {
+    Screen::OnDestroy();
+    if (Korvo::UI::KorvoButton* play = playButton.Get()) {
+        play->onClick.Remove(this, &PreGameScreen::OnPlayPressed);
+    }
+    if (Korvo::UI::KorvoButton* back = backButton.Get()) {
+        back->onClick.Remove(this, &PreGameScreen::OnBackPressed);
+    }
+    if (Korvo::UI::LabelHelper* label = highScore.Get()) {
+        label->onLabelDidRefresh.Remove(this, &PreGameScreen::OnHighScoreRefreshed);
+    }
+}
+
+void PreGameScreen::OnScreenVisibilityStateDidChange(VisibilityState visibilityState) {
+    if (visibilityState == VisibilityState::AnimatingIn) {
+        ShowActiveGameMode();
+    }
+}
+
+void PreGameScreen::ShowActiveGameMode() {
+    Korvo::GameStateSystem* states = GetGameStateSystem();
+    const GameMode* mode = states != nullptr ? states->GetState<GameStates::InGameState>().activeGameMode.get() : nullptr;
+    if (mode == nullptr) {
+        return;
+    }
+    const std::string guid = mode->GUID().GUID;
+    if (guid != previousGameModeGUID) {
+        // A new mode starts in a scored game.
+        if (Engine::Toggle* toggle = practiceToggle.Get()) {
+            toggle->SetIsOnWithoutNotify(false);
+        }
+        previousGameModeGUID = guid;
+    }
+    if (Engine::Image* picture = headerPicture.Get()) {
+        const auto found = pictures.find(guid);
+        picture->SetSprite(found != pictures.end() ? found->second : nullptr);
+    }
+    shownHighScore = 0;
+    if (const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::Get(); saveGame && saveGame->gameModeSavedData) {
+        if (ZemloSaveGame::GameModeSavedData saved; saveGame->gameModeSavedData->TryGetValue(guid, saved)) {
+            shownHighScore = saved.highScore;
+        }
+    }
+    if (Korvo::UI::LabelHelper* name = headerName.Get()) {
+        name->SetLocalisationKey(mode->Name());
+    }
+    if (Korvo::UI::LabelHelper* label = highScore.Get()) {
+        label->Refresh();
+    }
+}
+
+void PreGameScreen::OnHighScoreRefreshed(Korvo::UI::LabelHelper& label) {
+    if (Engine::TextLabel* text = label.Label()) {
+        text->SetText(ReplaceNumberPlaceholder(text->Text(), shownHighScore, text->RightToLeft()));
+    }
+}
+
+void PreGameScreen::OnPlayPressed() {
+    if (Korvo::GameStateSystem* states = GetGameStateSystem()) {
+        const Engine::Toggle* toggle = practiceToggle.Get();
+        states->GetState<GameStates::PreGameState>().ProceedToNextState(toggle != nullptr && toggle->IsOn());
+    }
+}
+
+void PreGameScreen::OnBackPressed() {
+    if (Korvo::GameStateSystem* states = GetGameStateSystem()) {
+        states->GetState<GameStates::PreGameState>().GoBackToPreviousState();
+    }
+}
+
+} // namespace Zemlo::UI

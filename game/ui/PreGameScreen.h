@@ -1,0 +1,50 @@
+#pragma once
+// PreGameScreen: the chosen mode's header (its picture and name), the player's high score in
+// it, the practice toggle, Play and Back. It keeps the identifier of the mode it last showed,
+// never the mode itself, which the front end replaces whenever another one is chosen.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Toggle.h"
+#include "framework/ui/KorvoButton.h"
+#include "framework/ui/LabelHelper.h"
+#include "framework/ui/Screen.h"
+
+namespace Zemlo::UI {
+
+class PreGameScreen : public Korvo::UI::Screen {
+public:
+    Engine::Ref<Engine::Image> headerPicture;
+    Engine::Ref<Korvo::UI::LabelHelper> headerName;
+    Engine::Ref<Korvo::UI::LabelHelper> highScore;
+    Engine::Ref<Engine::Toggle> practiceToggle;
+    Engine::Ref<Korvo::UI::KorvoButton> playButton;
+    Engine::Ref<Korvo::UI::KorvoButton> backButton;
+    // The header's picture for each mode's identifier.
+    std::map<std::string, std::shared_ptr<const Engine::Sprite>> pictures;
+
+    // The identifier of the mode shown last; empty before the first.
+    const std::string& PreviousGameModeGUID() const { return previousGameModeGUID; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+    void OnScreenVisibilityStateDidChange(VisibilityState visibilityState) override;
+
+private:
+    void ShowActiveGameMode();
+    void OnHighScoreRefreshed(Korvo::UI::LabelHelper& label);
+    void OnPlayPressed();
+    void OnBackPressed();
+
+    std::string previousGameModeGUID;
+    std::uint32_t shownHighScore = 0;
+};
+
+} // namespace Zemlo::UI

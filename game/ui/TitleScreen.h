@@ -1,0 +1,26 @@
+#pragma once
+// TitleScreen: the game's name, Start, and the options, profile and information buttons. Start
+// hands over to the title state.
+
+#include "engine/core/Ref.h"
+#include "framework/ui/KorvoButton.h"
+#include "framework/ui/Screen.h"
+
+namespace Zemlo::UI {
+
+class TitleScreen : public Korvo::UI::Screen {
+public:
+    Engine::Ref<Korvo::UI::KorvoButton> startButton;
+    Engine::Ref<Korvo::UI::KorvoButton> optionsButton;
+    Engine::Ref<Korvo::UI::KorvoButton> profileButton;
+    Engine::Ref<Korvo::UI::KorvoButton> infoButton;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnStartButtonPressed();
+};
+
+} // namespace Zemlo::UI

@@ -16,12 +16,12 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/storage/PersistentStore.h"
+#include "engine/ui/Animator.h"
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
 #include "framework/ui/Screen.h"
 #include "game/EntryPoint.h"
 #include "game/ZemloApplication.h"
-#include "game/states/GameSelectState.h"
 #include "game/states/NeutralUserAgeRequestState.h"
 #include "game/states/TitleState.h"
 #include "game/ui/FrontendBackgroundScreen.h"
@@ -85,6 +85,7 @@ protected:
             Step();
             Zemlo::UI::TitleScreen* title = FindScreen<Zemlo::UI::TitleScreen>();
             if (title != nullptr && title->GetVisibilityState() == VisibilityState::Visible) {
+                Step(); // the frame after it arrives lets its canvas group take input
                 return *title;
             }
         }
@@ -118,7 +119,7 @@ TEST_F(FrontendTest, AFirstStartOnAnEmptyStoreShowsTheTitleOverTheLightBackdrop)
 }
 
 // Start, pressed by a tap on it, by Enter on a keyboard or by a controller's south button,
-// leaves the title for the age question (never answered on an empty store) or the game selection.
+// leaves the title for the age question.
 TEST_F(FrontendTest, StartLeavesTheTitleByTapKeyboardOrController) {
     // One fresh game per case would repeat the fixture; the cases run in turn, back on the title.
     for (const char* device : {"tap", "keyboard", "gamepad"}) {
@@ -138,9 +139,8 @@ TEST_F(FrontendTest, StartLeavesTheTitleByTapKeyboardOrController) {
             input->Click(pad, "buttonSouth");
         }
         Step(3);
-        Korvo::GameState* now = states->CurrentGameState();
-        EXPECT_TRUE(now == &states->GetState<GameStates::NeutralUserAgeRequestState>() ||
-                    now == &states->GetState<GameStates::GameSelectState>());
+        // The desktop profile has analytics, so the age, never answered on an empty store, comes first.
+        EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::NeutralUserAgeRequestState>());
         states->ChangeState<GameStates::TitleState>();
     }
 }

@@ -22,7 +22,20 @@
 #include "framework/ui/Screen.h"
 #include "game/EntryPoint.h"
 #include "game/ZemloApplication.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/TextLabel.h"
+#include "framework/language/Localisation.h"
+#include "game/quiz/GameMode.h"
+#include "game/services/PrimarySaveGame.h"
+#include "game/services/ZemloSaveGame.h"
+#include "game/states/GameSelectState.h"
+#include "game/states/InGameState.h"
 #include "game/states/NeutralUserAgeRequestState.h"
+#include "game/states/PreGameState.h"
+#include "game/states/RegionSelectState.h"
+#include "game/ui/GameSelectScreen.h"
+#include "game/ui/PreGameScreen.h"
 #include "game/states/TitleState.h"
 #include "game/ui/FrontendBackgroundScreen.h"
 #include "game/ui/TitleScreen.h"
@@ -79,22 +92,58 @@ protected:
         }
     }
 
-    // Runs until the title screen has finished animating in (at most two seconds).
-    Zemlo::UI::TitleScreen& ShowTitle() {
-        for (int i = 0; i < 120; ++i) {
+    // Runs until the title screen has finished animating in.
+    Zemlo::UI::TitleScreen& ShowTitle() { return ShowScreen<Zemlo::UI::TitleScreen>(); }
+
+    // Waits for a shown screen (the backdrop aside) with a control called `name`, directly below
+    // it or among its cards (names repeat across screens: each has a back button), taps the
+    // middle of its rect on screen and lets the press land.
+    void TapOnShown(const std::string& name) {
+        Engine::Transform* found = nullptr;
+        for (int frame = 0; frame < 120 && found == nullptr; ++frame) {
             Step();
-            Zemlo::UI::TitleScreen* title = FindScreen<Zemlo::UI::TitleScreen>();
-            if (title != nullptr && title->GetVisibilityState() == VisibilityState::Visible) {
-                Step(); // the frame after it arrives lets its canvas group take input
-                return *title;
+            for (Korvo::UI::Screen* screen : Korvo::UI::Screen::GetAllScreens()) {
+                if (screen->GetVisibilityState() != VisibilityState::Visible || dynamic_cast<Zemlo::UI::FrontendBackgroundScreen*>(screen)) {
+                    continue;
+                }
+                Engine::Transform& root = screen->GetTransform();
+                found = root.Find(name) != nullptr ? root.Find(name) : root.Find("Cards/" + name);
+                if (found != nullptr) {
+                    break;
+                }
             }
         }
-        ADD_FAILURE() << "the title screen never became visible";
-        return *FindScreen<Zemlo::UI::TitleScreen>();
+        ASSERT_NE(found, nullptr) << name;
+        Step(); // the frame after a screen arrives lets its canvas group take input
+        const auto corners = static_cast<Engine::RectTransform&>(*found).GetWorldCorners();
+        const Engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        if (!touchscreen) {
+            touchscreen = input->AddTouchscreen();
+        }
+        input->Tap(touchscreen, middle);
+        Step(3);
     }
+
+    // Runs until the screen shown in the current state has finished animating in.
+    template <class ScreenType>
+    ScreenType& ShowScreen() {
+        for (int i = 0; i < 120; ++i) {
+            Step();
+            ScreenType* screen = FindScreen<ScreenType>();
+            if (screen != nullptr && screen->GetVisibilityState() == VisibilityState::Visible) {
+                Step(); // the frame after it arrives lets its canvas group take input
+                return *screen;
+            }
+        }
+        ADD_FAILURE() << "the screen never became visible";
+        return *FindScreen<ScreenType>();
+    }
+
+    const GameMode* ActiveGameMode() { return states->GetState<GameStates::InGameState>().activeGameMode.get(); }
 
     std::filesystem::path dataDir;
     std::filesystem::path previousRoot;
+    Engine::InputDevicePtr touchscreen;
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<Engine::PersistentStore> store;
     Engine::NullRenderer renderer{{1280, 720}};
@@ -143,6 +192,84 @@ TEST_F(FrontendTest, StartLeavesTheTitleByTapKeyboardOrController) {
         EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::NeutralUserAgeRequestState>());
         states->ChangeState<GameStates::TitleState>();
     }
+}
+
+// The cards and back buttons of the selections and the pre-game screen, tapped in turn. The
+// regions card leads on without making a mode; Back from a regional pre-game returns to the
+// region selection, from any other to the game selection.
+TEST_F(FrontendTest, CardsAndBackButtonsWalkTheSelectionsAndThePreGameScreen) {
+    ShowTitle();
+    states->ChangeState<GameStates::GameSelectState>();
+    struct Press {
+        const char* tap;
+        const char* reaches;   // the state's type name
+        const char* activeGUID; // the mode chosen; empty for none
+    };
+    const Press presses[] = {
+        {"Card.regions", "RegionSelectState", ""},
+        {"Card.regionsuk", "PreGameState", "regionsuk"},
+        {"BackButton", "RegionSelectState", "regionsuk"},
+        {"Card.regionsswitzerland", "PreGameState", "regionsswitzerland"},
+        {"BackButton", "RegionSelectState", "regionsswitzerland"},
+        {"BackButton", "GameSelectState", ""},
+        {"Card.flags", "PreGameState", "flags"},
+        {"BackButton", "GameSelectState", ""},
+        {"Card.globe", "PreGameState", "globe"},
+    };
+    auto stateIs = [&](const std::string& name) -> Korvo::GameState* {
+        if (name == "RegionSelectState") return &states->GetState<GameStates::RegionSelectState>();
+        if (name == "PreGameState") return &states->GetState<GameStates::PreGameState>();
+        return &states->GetState<GameStates::GameSelectState>();
+    };
+    for (const Press& step : presses) {
+        SCOPED_TRACE(step.tap);
+        TapOnShown(step.tap);
+        EXPECT_EQ(states->CurrentGameState(), stateIs(step.reaches)) << step.reaches;
+        const GameMode* mode = ActiveGameMode();
+        EXPECT_EQ(mode != nullptr ? mode->GUID().GUID : std::string(), step.activeGUID);
+    }
+    // The pre-game screen keeps the identifier of the mode it showed, not the mode.
+    auto& preGame = ShowScreen<Zemlo::UI::PreGameScreen>();
+    EXPECT_EQ(preGame.PreviousGameModeGUID(), "globe");
+}
+
+// The high score stands in its language's text, its digits in reading order on screen: the
+// label stores right-to-left text reversed, so Arabic keeps the digits reversed too.
+TEST_F(FrontendTest, ThePreGameHighScoreReadsRightInLeftToRightAndRightToLeftLanguages) {
+    ShowTitle();
+    const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::GetValidated();
+    ASSERT_TRUE(saveGame && saveGame->gameModeSavedData);
+    ZemloSaveGame::GameModeSavedData flags;
+    saveGame->gameModeSavedData->TryGetValue("flags", flags);
+    flags.highScore = 12345;
+    saveGame->gameModeSavedData->Set("flags", flags);
+    struct Case {
+        Korvo::Language::Language language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Korvo::Language::Language::EnglishGB, "High score: 12345"},
+        {Korvo::Language::Language::Russian, "Рекорд: 12345"},
+        {Korvo::Language::Language::Japanese, "ハイスコア: 12345"},
+    };
+    for (const Case& c : cases) {
+        Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [language = c.language] { return language; };
+        states->ChangeState<GameStates::GameSelectState>();
+        ShowScreen<Zemlo::UI::GameSelectScreen>();
+        states->GetState<GameStates::GameSelectState>().ProceedToNextState("flags");
+        auto& preGame = ShowScreen<Zemlo::UI::PreGameScreen>();
+        EXPECT_EQ(preGame.highScore->Label()->Text(), c.expected);
+    }
+    Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [] { return Korvo::Language::Language::Arabic; };
+    states->ChangeState<GameStates::GameSelectState>();
+    ShowScreen<Zemlo::UI::GameSelectScreen>();
+    states->GetState<GameStates::GameSelectState>().ProceedToNextState("flags");
+    auto& preGame = ShowScreen<Zemlo::UI::PreGameScreen>();
+    const std::string& stored = preGame.highScore->Label()->Text();
+    EXPECT_TRUE(preGame.highScore->Label()->RightToLeft());
+    EXPECT_NE(stored.find("54321"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("i%"), std::string::npos) << stored;
+    Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Vector2.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/UIInputModule.h"
 #include "engine/render/Camera.h"
@@ -44,6 +45,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Image, Graphic>("Engine.Image");
     registry.Register<TextLabel, Graphic>("Engine.TextLabel");
     registry.Register<Font>("Engine.Font").Field("family", &Font::family);
+    registry.Register<Vector2>("Engine.Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y);
     registry.Register<Camera, Behaviour>("Engine.Camera");
     registry.Register<MeshRenderer, Behaviour>("Engine.MeshRenderer");
     registry.Register<EventSystem, Behaviour>("Engine.EventSystem");

@@ -1,6 +1,7 @@
 #include "engine/render/FrameRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/FrameTimings.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -150,6 +152,8 @@ void FrameRenderer::Render() {
             return;
         }
     }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point buildStart = Clock::now();
     screenSize = renderer.OutputSize();
     Build(screenSize);
     textures->Purge();
@@ -158,6 +162,7 @@ void FrameRenderer::Render() {
         ++framesSkipped;
         return;
     }
+    const Clock::time_point drawStart = Clock::now();
     renderer.BeginFrame(current->Clear());
     current->DrawTo(renderer);
     if (captureRequested) {
@@ -165,6 +170,9 @@ void FrameRenderer::Render() {
         capture = renderer.ReadPixels();
     }
     renderer.EndFrame();
+    const Clock::time_point drawEnd = Clock::now();
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    FrameTimings::Record(FrameTiming{Milliseconds(drawStart - buildStart).count(), Milliseconds(drawEnd - drawStart).count()});
     std::swap(current, drawn);
     redrawRequested = false;
     lastFrameDrawn = true;

@@ -19,6 +19,7 @@
 #include "framework/networking/NetworkSystem.h"
 #include "framework/platform/PlatformSystem.h"
 #include "framework/players/PlayerSystem.h"
+#include "framework/quality/QualityRegistration.h"
 #include "framework/quality/QualitySystem.h"
 #include "framework/ui/ButtonAssociation.h"
 #include "framework/ui/FontGroup.h"
@@ -103,6 +104,7 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
     registry.Register<Language::DictionaryOfLanguageAndFont>("Korvo.Language.DictionaryOfLanguageAndFont")
         .Field("keys", &Language::DictionaryOfLanguageAndFont::keys)
         .Field("values", &Language::DictionaryOfLanguageAndFont::values);
+    Quality::RegisterQualityTypes(registry);
     registry.Register<UI::FontGroup, Engine::DataAsset>("Korvo.UI.FontGroup").Field("fonts", &UI::FontGroup::fonts);
     registry.Register<UI::LabelHelper, Engine::Behaviour>("Korvo.UI.LabelHelper").Field("settings", &UI::LabelHelper::settings);
     registry.Register<UI::LabelHelper::Settings>("Korvo.UI.LabelHelper.Settings")

@@ -8,10 +8,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
+#include <memory>
 
+#include "engine/assets/DataAssets.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
 #include "engine/platform/DeviceVibration.h"
 #include "framework/platform/Display.h"
+#include "framework/quality/QualitySettings.h"
 
 namespace Korvo {
 
@@ -47,6 +54,34 @@ void Launch(const char* program, const std::string& argument) {
 } // namespace
 
 Hardware::Hardware() : profile(PlatformProfile::Current()) {}
+
+const Quality::QualitySettings* Hardware::LoadQualitySettings() {
+    const std::string_view name =
+        PlatformProfile::Current().platformType == PlatformType::Android ? AndroidQualityName : DesktopQualityName;
+    // By file, so that a changed content root or profile finds its own; a failed load is kept as
+    // none, so it is reported once.
+    static std::map<std::filesystem::path, std::unique_ptr<Engine::DataAsset>> loaded;
+    const std::filesystem::path file = Engine::Resources::Root() / (std::string(name) + ".json");
+    auto found = loaded.find(file);
+    if (found == loaded.end()) {
+        std::unique_ptr<Engine::DataAsset> asset;
+        if (!Engine::Resources::Path(std::string(name) + ".json")) {
+            Engine::Log::Error("The quality settings " + std::string(name) + " are missing from the built-in resources");
+        } else {
+            try {
+                asset = Engine::DataAssets::LoadFile(file);
+                if (dynamic_cast<Quality::QualitySettings*>(asset.get()) == nullptr) {
+                    Engine::Log::Error("The built-in resource " + std::string(name) + " holds no quality settings");
+                    asset.reset();
+                }
+            } catch (const Engine::Exception& e) {
+                Engine::Log::Error(std::string("The quality settings could not be read: ") + e.what());
+            }
+        }
+        found = loaded.emplace(file, std::move(asset)).first;
+    }
+    return static_cast<const Quality::QualitySettings*>(found->second.get());
+}
 
 void Hardware::Setup(PlatformSystem& /*parent*/) {
     Display& display = Display::Main();

@@ -15,6 +15,10 @@
 #include "framework/platform/PlatformSystem.h"
 #include "framework/platform/ScreenResolution.h"
 
+namespace Korvo::Quality {
+class QualitySettings;
+}
+
 namespace Korvo {
 
 class Hardware : public PlatformSystem::Module, public IHardware {
@@ -25,7 +29,15 @@ public:
     static constexpr std::string_view LastRunRefreshRateKey = "lastResolutionRefreshRate";
     static constexpr std::string_view LastRunIsWindowedKey = "lastResolutionIsWindowed";
 
+    // The built-in quality settings of each profile.
+    static constexpr std::string_view AndroidQualityName = "AndroidQuality";
+    static constexpr std::string_view DesktopQualityName = "DesktopQuality";
+
     Hardware();
+
+    // The current profile's built-in quality settings asset, loaded on the first call and the same
+    // object on every later one; none when the resource is missing or unreadable (logged once).
+    static const Quality::QualitySettings* LoadQualitySettings();
 
     // Keeps the screen awake and leaves the pointer cursor free to move.
     void Setup(PlatformSystem& parent) override;

@@ -1,0 +1,10 @@
+#include "engine/core/FrameSettings.h"
+
+namespace Engine {
+
+FrameSettings& FrameSettings::Main() {
+    static FrameSettings settings;
+    return settings;
+}
+
+} // namespace Engine

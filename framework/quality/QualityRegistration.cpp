@@ -2,8 +2,13 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Behaviour.h"
+#include "framework/quality/ComponentDisabler.h"
 #include "framework/quality/GlobalCameraFade.h"
 #include "framework/quality/KorvoCamera.h"
+#include "framework/quality/MeshRendererDisabler.h"
+#include "framework/quality/ObjectDisabler.h"
+#include "framework/quality/ParticleSystemDisabler.h"
+#include "framework/quality/QualityDisabler.h"
 #include "framework/quality/QualitySettings.h"
 
 namespace Korvo::Quality {
@@ -35,6 +40,19 @@ void RegisterQualityTypes(Engine::TypeRegistry& registry) {
         .Handler("FadeDown", &GlobalCameraFade::FadeDown)
         .Handler("ResetFade", &GlobalCameraFade::ResetFade)
         .Handler("FadeUp", &GlobalCameraFade::FadeUp);
+    registry.Register<QualityDisabler, Engine::Behaviour>("Korvo.Quality.QualityDisabler").Field("quality", &QualityDisabler::quality);
+    registry.Register<ComponentDisabler, QualityDisabler>("Korvo.Quality.ComponentDisabler")
+        .Field("componentsToDisable", &ComponentDisabler::componentsToDisable);
+    registry.Register<MeshRendererDisabler, QualityDisabler>("Korvo.Quality.MeshRendererDisabler");
+    registry.Register<ParticleSystemDisabler, QualityDisabler>("Korvo.Quality.ParticleSystemDisabler");
+    registry.Register<ObjectDisabler, Engine::Behaviour>("Korvo.Quality.ObjectDisabler")
+        .Field("behaviour", &ObjectDisabler::behaviour)
+        .Field("disableBasedOnPlatform", &ObjectDisabler::disableBasedOnPlatform)
+        .Field("platforms", &ObjectDisabler::platforms)
+        .Field("disableBasedOnLanguage", &ObjectDisabler::disableBasedOnLanguage)
+        .Field("languages", &ObjectDisabler::languages)
+        .Field("disableBasedOnQuality", &ObjectDisabler::disableBasedOnQuality)
+        .Field("quality", &ObjectDisabler::quality);
 }
 
 } // namespace Korvo::Quality

@@ -1,5 +1,5 @@
 #pragma once
-// The quality settings asset and the camera components, registered with their fields.
+// The quality settings asset, the camera components and the disablers, registered with their fields.
 
 #include "engine/reflect/TypeRegistry.h"
 

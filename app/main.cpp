@@ -14,6 +14,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/FrameSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StartupSequence.h"
@@ -283,6 +284,7 @@ int RunRendered(const Options& options, Engine::PersistentStore& store, Engine::
         if (options.screenshot && frame == *options.frames) {
             frames.RequestCapture();
         }
+        pacer.SetFramesPerSecond(Engine::FrameSettings::Main().targetFrameRate);
         runtime.Step(virtualClock ? VirtualFrameSeconds : pacer.BeginFrame());
         if (frame == 1) {
             trace.Mark("first-frame");

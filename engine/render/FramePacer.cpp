@@ -6,8 +6,12 @@
 
 namespace Engine {
 
-FramePacer::FramePacer(int framesPerSecond)
-    : period(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / std::max(framesPerSecond, 1)))) {}
+FramePacer::FramePacer(int framesPerSecond) { SetFramesPerSecond(framesPerSecond); }
+
+void FramePacer::SetFramesPerSecond(int framesPerSecond) {
+    period = framesPerSecond > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond))
+                                 : Clock::duration::zero();
+}
 
 float FramePacer::BeginFrame() {
     const Clock::time_point now = Clock::now();

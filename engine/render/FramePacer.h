@@ -14,6 +14,11 @@ public:
 
     explicit FramePacer(int framesPerSecond = 60);
 
+    // Paces later frames to `framesPerSecond`; 0 (or less) leaves them unpaced.
+    void SetFramesPerSecond(int framesPerSecond);
+    // The length a frame is paced to; zero when unpaced.
+    std::chrono::duration<double> Period() const { return period; }
+
     // Real seconds since the previous frame began (one period for the first), at most MaxStepSeconds.
     float BeginFrame();
     // Ends the frame; unless `pacedByDisplay`, sleeps until one period after the frame began.

@@ -19,6 +19,7 @@
 #include "engine/platform/DeviceVibration.h"
 #include "framework/platform/Display.h"
 #include "framework/quality/QualitySettings.h"
+#include "framework/quality/QualitySystem.h"
 
 namespace Korvo {
 
@@ -167,6 +168,17 @@ bool Hardware::IsCurrentScreenResolution(std::uint32_t width, std::uint32_t heig
 
 ScreenResolution Hardware::GetDefaultResolution() const {
     const Display& display = Display::Main();
+    const Quality::QualitySettings* settings = nullptr;
+    if (Quality::QualitySystem* quality = Systems::Get<Quality::QualitySystem>()) {
+        if (quality->CurrentQuality() == nullptr) {
+            quality->RefreshQuality();
+        }
+        settings = quality->CurrentQuality();
+    }
+    if (settings != nullptr && settings->applyNonNativeScreenResolution) {
+        return ScreenResolution{static_cast<std::uint32_t>(settings->screenResolution.x),
+                                static_cast<std::uint32_t>(settings->screenResolution.y), display.currentResolution.refreshRateRatio};
+    }
     return ScreenResolution{display.nativeResolution.width, display.nativeResolution.height, display.currentResolution.refreshRateRatio};
 }
 

@@ -89,7 +89,8 @@ public:
     // The screen's size and refresh-rate numerator equal the request, and it is windowed exactly
     // when the request is.
     bool IsCurrentScreenResolution(std::uint32_t width, std::uint32_t height, std::uint32_t preferredRefreshRate, bool isWindowed) const;
-    // The main display's own size at the current refresh rate.
+    // The size the quality settings force (refreshed first when none are current), else the main
+    // display's own size; at the current refresh rate.
     ScreenResolution GetDefaultResolution() const;
     // True when the screen is not full-screen.
     bool GetCurrentIsWindowed() const;

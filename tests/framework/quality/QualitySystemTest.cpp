@@ -193,3 +193,35 @@ TEST_F(QualitySystemTest, AForcedResolutionGivesWayToTheOneThePlayerChose) {
 
 } // namespace
 } // namespace QualityTests
+
+namespace QualityTests {
+namespace {
+
+TEST_F(QualitySystemTest, TheDefaultResolutionIsTheForcedOneOrElseTheDisplays) {
+    struct Case {
+        std::string settings; // empty: no settings file
+        Korvo::ScreenResolution expected;
+    };
+    const std::vector<Case> cases = {
+        {R"("applyNonNativeScreenResolution": true, "screenResolution": { "x": 1280.7, "y": 720.2 })", {1280, 720, {50, 1}}},
+        {R"("applyNonNativeScreenResolution": false, "screenResolution": { "x": 1280, "y": 720 })", {2560, 1440, {50, 1}}},
+        {"", {2560, 1440, {50, 1}}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        Restart();
+        UseContentRoot("content-" + std::to_string(i));
+        if (!cases[i].settings.empty()) {
+            WriteSettings(cases[i].settings);
+        }
+        Korvo::Display& display = Korvo::Display::Main();
+        display = Korvo::Display{};
+        display.nativeResolution = {2560, 1440, {60, 1}};
+        display.currentResolution = {1920, 1080, {50, 1}};
+        Start();
+        EXPECT_EQ(Korvo::Systems::Get<Korvo::PlatformSystem>()->hardware->GetDefaultResolution(), cases[i].expected);
+    }
+}
+
+} // namespace
+} // namespace QualityTests

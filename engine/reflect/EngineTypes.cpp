@@ -1,7 +1,11 @@
 #include "engine/reflect/EngineTypes.h"
 
 #include "engine/assets/DataAsset.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
@@ -31,6 +35,21 @@
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
+    // An audio clip is stored as its name (see AudioClips); "" for none.
+    registry.RegisterConverter<AudioClipPtr>([](FieldReader& reader, const JsonValue& json, AudioClipPtr& clip) {
+        std::string name;
+        reader.Read(json, name);
+        if (name.empty()) {
+            clip = nullptr;
+            return;
+        }
+        try {
+            clip = AudioClips::Load(name);
+        } catch (const Exception& e) {
+            reader.Fail(e.what());
+        }
+    });
+
     registry.Register<Object>("Engine.Object");
     registry.Register<GameObject, Object>("Engine.GameObject");
     registry.Register<Component, Object>("Engine.Component");
@@ -161,6 +180,12 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         .Field("settings", &ParticleSystem::settings)
         .Field("effect", &ParticleSystem::effect);
     registry.Register<Toggle, Selectable>("Engine.Toggle").Field("isOn", &Toggle::isOn).Field("graphic", &Toggle::graphic).Field("group", &Toggle::group);
+    registry.Register<AudioSource, Behaviour>("Engine.AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("volume", &AudioSource::volume)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake);
+    registry.Register<AudioListener, Behaviour>("Engine.AudioListener");
 }
 
 } // namespace Engine

@@ -1,10 +1,11 @@
 #pragma once
-// AudioListenerSystem: the one audio listener.
-// Scaffolding: the system takes its place in the registry's order now; its work arrives
-// with the subsystem it belongs to.
+// AudioListenerSystem: owns the game's one audio listener, on the object "AudioListener" kept
+// across scene changes.
 
 #include <limits>
 
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Ref.h"
 #include "framework/core/Systems.h"
 
 namespace Korvo::Audio {
@@ -12,6 +13,12 @@ namespace Korvo::Audio {
 class AudioListenerSystem : public Korvo::Systems::System {
 public:
     int Priority() const override { return std::numeric_limits<int>::max() - 200; }
+    void SetupSceneObjects() override;
+    void Cleanup() override;
+
+    // The listener, or null before the scene objects exist and after clean-up.
+    static Engine::AudioListener* Listener();
+    static void SetListener(Engine::AudioListener* listener);
 };
 
 } // namespace Korvo::Audio

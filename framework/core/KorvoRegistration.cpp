@@ -4,7 +4,9 @@
 #include "engine/reflect/FieldReader.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/audio/AudioListenerSystem.h"
+#include "framework/audio/MusicConfig.h"
 #include "framework/audio/MusicSystem.h"
+#include "framework/audio/SFXConfig.h"
 #include "framework/audio/SFXSystem.h"
 #include "framework/core/GameState.h"
 #include "framework/core/GameStateSystem.h"
@@ -60,6 +62,18 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
     registry.Register<Audio::AudioListenerSystem, Systems::System>("Korvo.Audio.AudioListenerSystem");
     registry.Register<Audio::MusicSystem, Systems::System>("Korvo.Audio.MusicSystem");
     registry.Register<Audio::SFXSystem, Systems::System>("Korvo.Audio.SFXSystem");
+
+    // Data assets.
+    registry.Register<Audio::MusicConfig, Engine::DataAsset>("Korvo.Audio.MusicConfig")
+        .Field("clip", &Audio::MusicConfig::clip)
+        .Field("volume", &Audio::MusicConfig::volume)
+        .Field("loop", &Audio::MusicConfig::loop);
+    registry.Register<Audio::SFXConfig, Engine::DataAsset>("Korvo.Audio.SFXConfig")
+        .Field("clips", &Audio::SFXConfig::clips)
+        .Field("playMode", &Audio::SFXConfig::playMode)
+        .Field("volume", &Audio::SFXConfig::volume)
+        .Field("currentClipIndex", &Audio::SFXConfig::currentClipIndex)
+        .Field("clipIndexesShuffled", &Audio::SFXConfig::clipIndexesShuffled);
 
     // Components.
     registry.Register<ComponentParent, Engine::Behaviour>("Korvo.ComponentParent");

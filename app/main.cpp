@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/NullAudioOutput.h"
+#include "engine/audio/SdlAudioOutput.h"
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/FrameSettings.h"
@@ -43,7 +45,8 @@ constexpr const char* Usage =
     "\n"
     "Options:\n"
     "  --headless         run without window or sound, on a virtual clock, as fast as possible\n"
-    "  --offscreen        draw in software into memory instead of a window (no display needed)\n"
+    "  --offscreen        draw in software into memory instead of a window (no display or sound\n"
+    "                     device needed)\n"
     "  --size WxH         the window's size in points, or the offscreen image's in pixels\n"
     "                     (default 1280x720; 405x720, phone-shaped, with --platform android)\n"
     "  --renderer NAME    draw the window with 'accelerated' (OpenGL, vsync) or 'software' (SDL's\n"
@@ -223,6 +226,26 @@ std::filesystem::path DefaultContentRoot(const char* argv0) {
     return exe.parent_path() / "content";
 }
 
+// The sound output of a run, current while it lives: the audio device (opened on a thread of its
+// own, so the first frame never waits for it) for a window, the null output otherwise.
+class RunAudio {
+public:
+    explicit RunAudio(bool device) {
+        if (device) {
+            output = std::make_unique<Engine::SdlAudioOutput>();
+        } else {
+            output = std::make_unique<Engine::NullAudioOutput>();
+        }
+        Engine::AudioOutput::SetCurrent(output.get());
+    }
+    ~RunAudio() { Engine::AudioOutput::SetCurrent(nullptr); }
+    RunAudio(const RunAudio&) = delete;
+    RunAudio& operator=(const RunAudio&) = delete;
+
+private:
+    std::unique_ptr<Engine::AudioOutput> output;
+};
+
 StartupTrace trace;
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -247,6 +270,7 @@ int RunHeadless(const Options& options) {
     const std::unique_ptr<Engine::PersistentStore> store = OpenStore(options);
     store->MakeCurrent();
     Engine::Runtime runtime;
+    const RunAudio audio(false);
     Engine::NullRenderer renderer(options.size);
     Engine::FrameRenderer frames(renderer);
     StartGame();
@@ -268,6 +292,7 @@ int RunRendered(const Options& options, Engine::PersistentStore& store, Engine::
     store.MakeCurrent();
     trace.Mark("store");
     Engine::Runtime runtime;
+    const RunAudio audio(window != nullptr && !options.screenshot);
     Engine::FrameRenderer frames(renderer, window);
     // A window takes the desktop's devices; on a phone profile the mouse is a finger.
     std::unique_ptr<Engine::SdlInputDriver> input;

@@ -43,7 +43,9 @@ SdlAudioOutput::~SdlAudioOutput() {
         }
         Mix_CloseAudio();
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioStarted) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 double SdlAudioOutput::Now() {
@@ -56,6 +58,7 @@ void SdlAudioOutput::OpenDevice() {
         state.store(DeviceState::Failed, std::memory_order_release);
         return;
     }
+    audioStarted = true;
     if (Mix_OpenAudioDevice(AudioClip::Frequency, AUDIO_S16SYS, AudioClip::Channels, ChunkFrames, nullptr, 0) != 0) {
         failure = Mix_GetError();
         state.store(DeviceState::Failed, std::memory_order_release);

@@ -79,7 +79,8 @@ private:
     std::unique_ptr<Detail::SdlLibrary> sdl;
     SDL_Thread* opener = nullptr;
     std::atomic<DeviceState> state{DeviceState::Opening};
-    std::string failure; // written by the opener before it publishes Failed
+    std::string failure;       // written by the opener before it publishes Failed
+    bool audioStarted = false; // written by the opener before it publishes its result
     bool resultTaken = false;
     bool heard = false;
     std::vector<Playback> playbacks;

@@ -14,7 +14,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <tuple>
 #include <vector>
 
@@ -24,6 +23,7 @@
 
 #include "engine/render/PngFile.h"
 #include "engine/render/RgbaImage.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace {
@@ -31,32 +31,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 using testing::HasSubstr;
 
-struct RunResult {
-    int exitCode = -1;
-    std::vector<std::string> lines; // standard output and standard error
-    std::string output;
-};
-
 RunResult RunChecker(const std::string& arguments) {
-    RunResult result;
-    const std::string command = std::string(ZEMLO_CONTENT_CHECK) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return result;
-    }
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-        result.output += buffer;
-    }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(result.output);
-    for (std::string line; std::getline(lines, line);) {
-        // The PNG decoder's own messages about a damaged file, besides the checker's line for it.
-        if (!line.starts_with("libpng ")) {
-            result.lines.push_back(line);
-        }
-    }
+    RunResult result = RunProgram(std::string(ZEMLO_CONTENT_CHECK) + " " + arguments);
+    // The PNG decoder's own messages about a damaged file, besides the checker's line for it.
+    std::erase_if(result.lines, [](const std::string& line) { return line.starts_with("libpng "); });
     return result;
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,29 +11,9 @@
 #include "engine/core/Log.h"
 #include "tests/engine/EngineTestFixture.h"
 #include "tests/engine/audio/AudioTestClips.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
 
 namespace {
-
-// SDL's audio driver for the test: "dummy" mixes in real time into nothing.
-class ScopedAudioDriver {
-public:
-    explicit ScopedAudioDriver(const char* driver) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) {
-            previous = old;
-        }
-        setenv("SDL_AUDIODRIVER", driver, 1);
-    }
-    ~ScopedAudioDriver() {
-        if (previous.empty()) {
-            unsetenv("SDL_AUDIODRIVER");
-        } else {
-            setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
-        }
-    }
-
-private:
-    std::string previous;
-};
 
 class SdlAudioOutputTest : public EngineTests::EngineTest {
 protected:
@@ -54,8 +33,9 @@ protected:
     Engine::Log::Sink previousSink;
 };
 
+// SDL's "dummy" audio driver mixes in real time into nothing.
 TEST_F(SdlAudioOutputTest, SourcesPlayThroughSdlMixer) {
-    ScopedAudioDriver driver("dummy");
+    const ScopedEnvironmentVariable driver("SDL_AUDIODRIVER", "dummy");
     Engine::SdlAudioOutput output;
     output.WaitUntilOpened();
     ASSERT_TRUE(output.IsOpen()) << (messages.empty() ? "" : messages.front());
@@ -79,7 +59,7 @@ TEST_F(SdlAudioOutputTest, SourcesPlayThroughSdlMixer) {
 }
 
 TEST_F(SdlAudioOutputTest, ASoundStartedWhileTheDeviceOpensIsPlayedOnceItIsOpen) {
-    ScopedAudioDriver driver("dummy");
+    const ScopedEnvironmentVariable driver("SDL_AUDIODRIVER", "dummy");
     Engine::SdlAudioOutput output;
     Engine::AudioOutput::SetCurrent(&output);
     auto& source = Engine::GameObject::Create("Voice").AddComponent<Engine::AudioSource>();
@@ -91,7 +71,7 @@ TEST_F(SdlAudioOutputTest, ASoundStartedWhileTheDeviceOpensIsPlayedOnceItIsOpen)
 }
 
 TEST_F(SdlAudioOutputTest, WithoutADeviceTheGameRunsSilentWithOneMessage) {
-    ScopedAudioDriver driver("no-such-driver");
+    const ScopedEnvironmentVariable driver("SDL_AUDIODRIVER", "no-such-driver");
     Engine::SdlAudioOutput output;
     output.WaitUntilOpened();
     EXPECT_FALSE(output.IsOpen());

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <future>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "game/services/ZemloSaveGame.h"
 #include "services/analytics/LocalAnalyticsService.h"
 #include "tests/game/services/GameServicesFixture.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
 
 namespace {
 
@@ -37,22 +36,10 @@ AnalyticsParameters Parameters(std::vector<AnalyticsParameters::Entry> entries) 
 // Sets LC_ALL for the test's lifetime, so that the device culture is known.
 class DeviceCulture {
 public:
-    explicit DeviceCulture(const char* locale) {
-        if (const char* current = std::getenv("LC_ALL")) {
-            previous = current;
-        }
-        setenv("LC_ALL", locale, 1);
-    }
-    ~DeviceCulture() {
-        if (previous) {
-            setenv("LC_ALL", previous->c_str(), 1);
-        } else {
-            unsetenv("LC_ALL");
-        }
-    }
+    explicit DeviceCulture(const char* locale) : variable("LC_ALL", locale) {}
 
 private:
-    std::optional<std::string> previous;
+    ScopedEnvironmentVariable variable;
 };
 
 class AnalyticsSystemTest : public GameServicesFixture {

@@ -21,6 +21,7 @@ void PostGameState::OnStateUpdate(float /*deltaTime*/) {
 
 void PostGameState::OnStateDisabled() {
     if (musicSystem != nullptr) {
+        musicSystem->Stop();
         musicSystem->SetMasterVolume(cachedMusicVolume);
     }
     musicSystem = nullptr;

@@ -22,7 +22,7 @@ public:
     void OnStateEnabled() override;
     // Halves the music master volume every frame.
     void OnStateUpdate(float deltaTime) override;
-    // Restores the cached master volume.
+    // Stops the music and restores the cached master volume.
     void OnStateDisabled() override;
 
     void ProceedToNextState();

@@ -12,6 +12,7 @@
 #include "game/states/PersonalisedAdvertisements_AreYouSureState.h"
 #include "game/states/PostGameState.h"
 #include "game/services/AdvertisingSystem.h"
+#include "tests/engine/audio/AudioTestClips.h"
 #include "tests/game/states/PlayFixture.h"
 
 namespace {
@@ -35,10 +36,14 @@ protected:
     DailyScoreTargetState& Daily() { return States().GetState<DailyScoreTargetState>(); }
 };
 
-TEST_F(PostGameAndDailyTargetTest, TheMusicFadesWhileTheResultsShowAndComesBackAfterwards) {
+TEST_F(PostGameAndDailyTargetTest, TheMusicFadesWhileTheResultsShowAndStopsAfterwardsAtItsOldVolume) {
     ReachGameSelection();
     auto& music = Get<Korvo::Audio::MusicSystem>();
     music.SetMasterVolume(0.8f);
+    Korvo::Audio::MusicConfig track;
+    track.clip = AudioTests::Tone("Currency", 1.0f);
+    track.loop = true;
+    music.Play(&track);
     PlayCurrencySession(15);
     Step();
     const float afterOne = music.GetMasterVolume();
@@ -48,6 +53,7 @@ TEST_F(PostGameAndDailyTargetTest, TheMusicFadesWhileTheResultsShowAndComesBackA
     States().GetState<PostGameState>().ProceedToNextState();
     EXPECT_TRUE(IsCurrent<DailyScoreTargetState>());
     EXPECT_FLOAT_EQ(music.GetMasterVolume(), 0.8f);
+    EXPECT_EQ(music.CurrentMusic(), nullptr);
 }
 
 TEST_F(PostGameAndDailyTargetTest, ASessionWithoutPointsSkipsTheDailyTarget) {

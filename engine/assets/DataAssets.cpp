@@ -47,10 +47,13 @@ std::unique_ptr<DataAsset> DataAssets::Load(std::string_view name) {
 }
 
 std::unique_ptr<DataAsset> DataAssets::LoadFile(const std::filesystem::path& file) {
-    const std::string fileName = file.string();
+    return LoadText(file.string(), ReadFile(file), file.stem().string());
+}
+
+std::unique_ptr<DataAsset> DataAssets::LoadText(const std::string& fileName, std::string_view text, std::string name) {
     JsonValue json;
     try {
-        json = JsonValue::parse(ReadFile(file));
+        json = JsonValue::parse(text);
     } catch (const JsonValue::parse_error& error) {
         throw FieldError(fileName, "", std::string("malformed JSON: ") + error.what());
     }
@@ -81,7 +84,7 @@ std::unique_ptr<DataAsset> DataAssets::LoadFile(const std::filesystem::path& fil
     FieldReader reader(types, fileName);
     std::unique_ptr<DataAsset> asset = type->Create<DataAsset>(reader, json);
     asset->AfterRead(reader);
-    asset->SetName(file.stem().string());
+    asset->SetName(std::move(name));
     return asset;
 }
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/assets/DataAsset.h"
@@ -24,6 +25,10 @@ public:
     // unknown "type", a type that is no creatable data asset, and every field that cannot be read
     // raise FieldError naming the file and the value at fault ("countryData[3].population").
     static std::unique_ptr<DataAsset> LoadFile(const std::filesystem::path& file);
+
+    // The data asset stored as `text`, read from `file` (named in errors) and named `name`.
+    // Errors as LoadFile.
+    static std::unique_ptr<DataAsset> LoadText(const std::string& file, std::string_view text, std::string name);
 };
 
 } // namespace Engine

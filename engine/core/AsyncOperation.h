@@ -2,6 +2,7 @@
 // AsyncOperation: a request that completes on a later frame (a scene load or unload, an asset
 // load). Routines await it with `co_await operation`; others subscribe to `completed`.
 
+#include <exception>
 #include <memory>
 
 #include "engine/core/Event.h"
@@ -26,7 +27,12 @@ public:
     // Marks the operation done and raises `completed`. Called by whoever performs it.
     void Complete();
 
+    // What made the operation fail (a scene whose builder raised an error), or null.
+    const std::exception_ptr& Error() const { return error; }
+    void SetError(std::exception_ptr value) { error = std::move(value); }
+
 private:
+    std::exception_ptr error;
     bool isDone = false;
     float progress = 0.0f;
 };

@@ -62,10 +62,16 @@ GameObject& GameObject::Create(std::string name) {
     return CreateIn(std::move(name), ActiveSceneHandle(), nullptr, std::make_unique<Transform>());
 }
 
-GameObject& GameObject::Create(std::string name, Scene scene) {
+namespace {
+void RequireLoaded(Scene scene) {
     if (!scene.IsLoaded() && !(Store().Find(scene.Handle()) && Store().Get(scene.Handle()).isPersistent)) {
         throw ArgumentError("A game object can't be created in a scene that is not loaded");
     }
+}
+} // namespace
+
+GameObject& GameObject::Create(std::string name, Scene scene) {
+    RequireLoaded(scene);
     return CreateIn(std::move(name), scene.Handle(), nullptr, std::make_unique<Transform>());
 }
 
@@ -81,6 +87,11 @@ GameObject& GameObject::CreateUI(std::string name) {
 GameObject& GameObject::CreateUI(std::string name, Transform& parent) {
     GameObject& p = parent.GetGameObject();
     return CreateIn(std::move(name), p.sceneHandle, &p, std::make_unique<RectTransform>());
+}
+
+GameObject& GameObject::CreateUI(std::string name, Scene scene) {
+    RequireLoaded(scene);
+    return CreateIn(std::move(name), scene.Handle(), nullptr, std::make_unique<RectTransform>());
 }
 
 GameObject& GameObject::CreateIn(std::string name, int sceneHandle, GameObject* parent,

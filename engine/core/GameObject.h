@@ -32,6 +32,8 @@ public:
     static GameObject& CreateUI(std::string name);
     // Creates an empty active object with a RectTransform as the last child of `parent`.
     static GameObject& CreateUI(std::string name, Transform& parent);
+    // Creates an empty active root object with a RectTransform in a loaded scene.
+    static GameObject& CreateUI(std::string name, Scene scene);
 
     ~GameObject() override;
 
@@ -56,6 +58,13 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    // Adds a component made elsewhere (from scene data, by type name), as AddComponent<T>.
+    Component& AddComponent(std::unique_ptr<Component> component) {
+        Component& ref = *component;
         Attach(std::move(component));
         return ref;
     }

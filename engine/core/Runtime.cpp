@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/assets/DataAssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/DelayedCalls.h"
@@ -17,7 +18,10 @@ Runtime*& CurrentRuntime() {
 }
 } // namespace
 
-Runtime::Runtime() : delayed(std::make_unique<DelayedCalls>()), scenes(std::make_unique<SceneStore>()) {
+Runtime::Runtime()
+    : delayed(std::make_unique<DelayedCalls>()),
+      scenes(std::make_unique<SceneStore>()),
+      builtInAssets(std::make_unique<DataAssetStore>()) {
     if (CurrentRuntime()) {
         throw InvalidOperationError("A runtime is already running");
     }
@@ -71,6 +75,7 @@ void Runtime::Step(float deltaSeconds) {
         try {
             p.finish();
         } catch (...) {
+            p.operation->SetError(std::current_exception());
             Log::Exception("an asynchronous operation", std::current_exception());
         }
         try {

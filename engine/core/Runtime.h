@@ -28,6 +28,7 @@
 namespace Engine {
 
 class Behaviour;
+class DataAssetStore;
 class DelayedCalls;
 class SceneStore;
 
@@ -71,6 +72,8 @@ public:
     DelayedCalls& Delayed() { return *delayed; }
     SceneStore& Scenes() { return *scenes; }
     Clock& GetClock() { return clock; }
+    // The data assets that scene files reach by built-in resource path, kept for the run.
+    DataAssetStore& BuiltInAssets() { return *builtInAssets; }
 
     // Engine internals: the behaviours to update, and objects waiting for destruction.
     void AddBehaviour(Behaviour& behaviour);
@@ -79,7 +82,8 @@ public:
     // Runs the queued destructions now (the frame's last step).
     void FlushDestruction();
     // Completes `operation` at the asynchronous-operations step of the next frame, after
-    // running `finish` (whose exception is logged; the operation completes all the same). An
+    // running `finish` (whose exception is logged and kept as the operation's Error; the
+    // operation completes all the same). An
     // exception from a handler of the operation's `completed` is logged and the frame goes on.
     void ScheduleCompletion(AsyncOperationPtr operation, std::function<void()> finish);
 
@@ -92,6 +96,7 @@ private:
     RoutineScheduler routines;
     std::unique_ptr<DelayedCalls> delayed;
     std::unique_ptr<SceneStore> scenes;
+    std::unique_ptr<DataAssetStore> builtInAssets;
     Clock clock;
     std::vector<Behaviour*> behaviours; // null slots are compacted after the frame
     std::vector<Ref<Object>> destroyQueue;

@@ -18,6 +18,8 @@ void SceneManager::RegisterSceneBuilder(std::string name, Builder builder) {
 
 bool SceneManager::IsSceneRegistered(std::string_view name) { return Store().HasBuilder(name); }
 
+void SceneManager::UnregisterSceneBuilder(std::string_view name) { Store().UnregisterBuilder(name); }
+
 Scene SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { return Store().Load(name, mode); }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {

@@ -1,8 +1,9 @@
 #pragma once
 // SceneManager: loads and unloads the scenes of the current runtime.
 //
-// Scenes are made by builders registered in code under a name: a builder creates the scene's
-// objects (GameObject::Create(name, scene)). While a builder runs, the new objects are not
+// Scenes are made by builders registered under a name (in code, or by an asset bundle for each
+// scene file it holds): a builder creates the scene's objects (GameObject::Create(name, scene)).
+// A builder that raises an error leaves no scene behind (its objects are destroyed). While a builder runs, the new objects are not
 // yet awake; when it returns, every object of the scene is activated in order (Awake and
 // OnEnable), then those the builder moved to another scene, the scene becomes active if it is
 // a single load or no scene is active, and SceneLoaded is raised. A single load unloads every
@@ -28,6 +29,9 @@ public:
     // invalid-operation error.
     static void RegisterSceneBuilder(std::string name, Builder builder);
     static bool IsSceneRegistered(std::string_view name);
+    // Forgets the builder of `name` (an asset bundle's scenes when it unloads); loads already
+    // requested still build. Nothing happens for an unknown name.
+    static void UnregisterSceneBuilder(std::string_view name);
 
     // Loads a registered scene now. An unknown name is an argument error.
     static Scene LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

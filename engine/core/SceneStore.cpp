@@ -34,6 +34,12 @@ void SceneStore::RegisterBuilder(std::string name, SceneManager::Builder builder
 
 bool SceneStore::HasBuilder(std::string_view name) const { return builders.find(name) != builders.end(); }
 
+void SceneStore::UnregisterBuilder(std::string_view name) {
+    if (const auto it = builders.find(name); it != builders.end()) {
+        builders.erase(it);
+    }
+}
+
 const SceneManager::Builder& SceneStore::BuilderFor(std::string_view name) const {
     auto it = builders.find(name);
     if (it == builders.end()) {
@@ -77,8 +83,10 @@ void SceneStore::Build(SceneRecord& record, const SceneManager::Builder& builder
     try {
         builder(scene);
     } catch (...) {
+        // A scene that failed to build is not left half made: its objects go with it.
         record.isBuilding = false;
         record.movedOut.clear();
+        Unload(record);
         throw;
     }
     record.isBuilding = false;
@@ -106,10 +114,11 @@ Scene SceneStore::Load(std::string_view name, LoadSceneMode mode) {
 }
 
 AsyncOperationPtr SceneStore::LoadAsync(std::string_view name, LoadSceneMode mode) {
-    const SceneManager::Builder* builder = &BuilderFor(name);
+    // A copy: the builder may be unregistered before the load completes.
+    SceneManager::Builder builder = BuilderFor(name);
     auto operation = std::make_shared<AsyncOperation>();
-    Runtime::Current().ScheduleCompletion(operation, [this, builder, mode, sceneName = std::string(name)] {
-        Build(NewRecord(sceneName), *builder, mode);
+    Runtime::Current().ScheduleCompletion(operation, [this, builder = std::move(builder), mode, sceneName = std::string(name)] {
+        Build(NewRecord(sceneName), builder, mode);
     });
     return operation;
 }

@@ -34,6 +34,7 @@ public:
 
     void RegisterBuilder(std::string name, SceneManager::Builder builder);
     bool HasBuilder(std::string_view name) const;
+    void UnregisterBuilder(std::string_view name);
 
     Scene Load(std::string_view name, LoadSceneMode mode);
     AsyncOperationPtr LoadAsync(std::string_view name, LoadSceneMode mode);

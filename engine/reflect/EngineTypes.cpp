@@ -1,5 +1,11 @@
 #include "engine/reflect/EngineTypes.h"
 
+#include <array>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
@@ -10,6 +16,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/UIInputModule.h"
 #include "engine/render/Camera.h"
@@ -20,6 +27,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/reflect/HandlerCall.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/AnimatorController.h"
@@ -33,6 +41,76 @@
 #include "engine/ui/ToggleGroup.h"
 
 namespace Engine {
+
+namespace {
+
+// `count` numbers from a JSON array of exactly that many.
+template <std::size_t Count>
+std::array<float, Count> ReadNumbers(FieldReader& reader, const JsonValue& json, const char* what) {
+    if (!json.is_array() || json.size() != Count) {
+        reader.Fail(std::string("expected ") + what + ": an array of " + std::to_string(Count) + " numbers");
+    }
+    std::array<float, Count> numbers{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        FieldReader::PathScope scope(reader, i);
+        reader.Read(json[i], numbers[i]);
+    }
+    return numbers;
+}
+
+void ReadVector2(FieldReader& reader, const JsonValue& json, Vector2& value) {
+    if (json.is_object()) {
+        // The record form {"x": 1, "y": 2}.
+        reader.ReadFields(*reader.Registry().Find<Vector2>(), json, &value);
+        return;
+    }
+    const auto n = ReadNumbers<2>(reader, json, "a 2D vector [x, y]");
+    value = {n[0], n[1]};
+}
+
+void ReadVector3(FieldReader& reader, const JsonValue& json, Vector3& value) {
+    const auto n = ReadNumbers<3>(reader, json, "a 3D vector [x, y, z]");
+    value = {n[0], n[1], n[2]};
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA" (hexadecimal bytes), or [r, g, b] or [r, g, b, a] (0 to 1).
+void ReadColor(FieldReader& reader, const JsonValue& json, Color& value) {
+    if (json.is_string()) {
+        const std::string text = json.get<std::string>();
+        if ((text.size() == 7 || text.size() == 9) && text[0] == '#') {
+            std::uint8_t bytes[4] = {0, 0, 0, 255};
+            bool valid = true;
+            for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+                const int high = HexDigit(text[i + 1]);
+                const int low = HexDigit(text[i + 2]);
+                valid = valid && high >= 0 && low >= 0;
+                bytes[i / 2] = static_cast<std::uint8_t>(high * 16 + low);
+            }
+            if (valid) {
+                value = Color::FromColor32({bytes[0], bytes[1], bytes[2], bytes[3]});
+                return;
+            }
+        }
+        reader.Fail("\"" + text + "\" is not a colour: expected \"#RRGGBB\" or \"#RRGGBBAA\"");
+    }
+    if (json.is_array() && json.size() == 3) {
+        const auto n = ReadNumbers<3>(reader, json, "a colour");
+        value = {n[0], n[1], n[2], 1.0f};
+        return;
+    }
+    const auto n = ReadNumbers<4>(reader, json, "a colour \"#RRGGBB\", \"#RRGGBBAA\", [r, g, b] or [r, g, b, a]");
+    value = {n[0], n[1], n[2], n[3]};
+}
+
+} // namespace
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     // An audio clip is stored as its name (see AudioClips); "" for none.
@@ -49,23 +127,57 @@ void RegisterEngineTypes(TypeRegistry& registry) {
             reader.Fail(e.what());
         }
     });
+    registry.RegisterConverter<Vector2>(&ReadVector2);
+    registry.RegisterConverter<Vector3>(&ReadVector3);
+    registry.RegisterConverter<Color>(&ReadColor);
+    registry.RegisterConverter<HandlerCall>(&HandlerCall::Read);
 
     registry.Register<Object>("Engine.Object");
     registry.Register<GameObject, Object>("Engine.GameObject");
     registry.Register<Component, Object>("Engine.Component");
-    registry.Register<Transform, Component>("Engine.Transform");
-    registry.Register<Behaviour, Component>("Engine.Behaviour");
+    registry.Register<Transform, Component>("Engine.Transform")
+        .Property("localPosition", &Transform::SetLocalPosition)
+        .Property("localEulerAngles", &Transform::SetLocalEulerAngles)
+        .Property("localScale", &Transform::SetLocalScale);
+    registry.Register<Behaviour, Component>("Engine.Behaviour").Property("enabled", &Behaviour::SetEnabled);
     registry.Register<DataAsset, Object>("Engine.DataAsset");
-    registry.Register<RectTransform, Transform>("Engine.RectTransform");
-    registry.Register<Canvas, Behaviour>("Engine.Canvas");
-    registry.Register<CanvasScaler, Behaviour>("Engine.CanvasScaler");
-    registry.Register<CanvasGroup, Behaviour>("Engine.CanvasGroup");
-    registry.Register<Graphic, Behaviour>("Engine.Graphic");
-    registry.Register<Image, Graphic>("Engine.Image");
-    registry.Register<TextLabel, Graphic>("Engine.TextLabel");
+    registry.Register<AssetBundleManifestEntry>("Engine.AssetBundleManifestEntry")
+        .Field("name", &AssetBundleManifestEntry::name)
+        .Field("dependencies", &AssetBundleManifestEntry::dependencies)
+        .Field("allDependencies", &AssetBundleManifestEntry::allDependencies);
+    registry.Register<AssetBundleManifest, DataAsset>("Engine.AssetBundleManifest")
+        .Field("bundles", &AssetBundleManifest::bundles);
+    registry.Register<RectTransform, Transform>("Engine.RectTransform")
+        .Property("anchorMin", &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::SetPivot)
+        .Property("sizeDelta", &RectTransform::SetSizeDelta)
+        .Property("anchoredPosition", &RectTransform::SetAnchoredPosition);
+    registry.Register<Canvas, Behaviour>("Engine.Canvas")
+        .Property("sortingOrder", &Canvas::SetSortingOrder)
+        .Property("overrideSorting", &Canvas::SetOverrideSorting);
+    registry.Register<CanvasScaler, Behaviour>("Engine.CanvasScaler")
+        .Property("scaleMode", &CanvasScaler::SetScaleMode)
+        .Property("referenceResolution", &CanvasScaler::SetReferenceResolution)
+        .Property("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight);
+    registry.Register<CanvasGroup, Behaviour>("Engine.CanvasGroup")
+        .Property("alpha", &CanvasGroup::SetAlpha)
+        .Property("interactable", &CanvasGroup::SetInteractable)
+        .Property("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
+    registry.Register<Graphic, Behaviour>("Engine.Graphic")
+        .Property("color", &Graphic::SetColor)
+        .Property("raycastTarget", &Graphic::SetRaycastTarget);
+    registry.Register<Image, Graphic>("Engine.Image").Property("preserveAspect", &Image::SetPreserveAspect);
+    registry.Register<TextLabel, Graphic>("Engine.TextLabel")
+        .Property("text", &TextLabel::SetText)
+        .Property("fontSize", &TextLabel::SetFontSize)
+        .Property("wordWrapping", &TextLabel::SetWordWrapping);
     registry.Register<Font>("Engine.Font").Field("family", &Font::family);
     registry.Register<Vector2>("Engine.Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y);
-    registry.Register<Camera, Behaviour>("Engine.Camera");
+    registry.Register<Camera, Behaviour>("Engine.Camera")
+        .Property("fieldOfView", &Camera::SetFieldOfView)
+        .Property("backgroundColor", &Camera::SetBackgroundColor)
+        .Property("depth", &Camera::SetDepth);
     registry.Register<MeshRenderer, Behaviour>("Engine.MeshRenderer");
     registry.Register<EventSystem, Behaviour>("Engine.EventSystem");
     registry.Register<UIInputModule, Behaviour>("Engine.UIInputModule");

@@ -1,10 +1,12 @@
 #include "engine/reflect/FieldReader.h"
 
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/reflect/FieldError.h"
+#include "engine/reflect/ReferenceResolver.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {
@@ -46,6 +48,9 @@ FieldReader::PathScope::PathScope(FieldReader& reader, std::string_view member)
 FieldReader::PathScope::PathScope(FieldReader& reader, std::size_t index) : reader(reader), mark(reader.path.size()) {
     reader.path += '[' + std::to_string(index) + ']';
 }
+
+FieldReader::PathReplacement::PathReplacement(FieldReader& reader, std::string replacement)
+    : reader(reader), saved(std::exchange(reader.path, std::move(replacement))) {}
 
 FieldReader::FieldReader(const TypeRegistry& registry, std::string file) : registry(registry), file(std::move(file)) {}
 
@@ -133,6 +138,24 @@ void FieldReader::ReadRegistered(std::type_index type, const JsonValue& json, vo
         Fail(std::string("the field's type ") + type.name() + " has no converter and is not registered");
     }
     ReadFields(*info, json, value);
+}
+
+void FieldReader::ReadReference(std::type_index type, const JsonValue& json, std::function<void(Object*)> assign) {
+    if (json.is_null()) {
+        return;
+    }
+    const TypeInfo* info = registry.Find(type);
+    if (!info) {
+        Fail(std::string("the referenced type ") + type.name() + " is not registered");
+    }
+    if (!json.is_object()) {
+        Fail("expected a reference (an object with \"object\", \"bundle\" and \"asset\", or \"path\"), " +
+             Found(json));
+    }
+    if (!resolver) {
+        Fail("references to objects and assets are only read in scenes");
+    }
+    resolver->Resolve(*this, json, *info, std::move(assign));
 }
 
 } // namespace Engine

@@ -3,12 +3,14 @@
 // path of the value being read ("countryData[3].population") so that every error names it.
 //
 // Field types: bool, int32, int64, float, std::string, enumerations (stored as integers),
-// std::vector of a field type (a JSON array), types with a registered converter, and registered
-// record types (a JSON object of their fields). An object member that names no field is an
-// error; a field the object does not mention keeps the value it had.
+// std::vector of a field type (a JSON array), types with a registered converter, registered
+// record types (a JSON object of their fields), and Ref<T> of a registered T (a reference, see
+// ReferenceResolver; null for none). An object member that names no field is an error; a field
+// the object does not mention keeps the value it had.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -16,10 +18,12 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/reflect/JsonValue.h"
 
 namespace Engine {
 
+class ReferenceResolver;
 class TypeInfo;
 class TypeRegistry;
 
@@ -39,11 +43,12 @@ public:
     // Raises FieldError naming the file, the value being read and `problem`.
     [[noreturn]] void Fail(std::string problem) const;
 
-private:
-    template <class M>
-    struct IsVector : std::false_type {};
-    template <class E, class A>
-    struct IsVector<std::vector<E, A>> : std::true_type {};
+    // The resolver of reference fields (none by default: a reference is then an error).
+    void SetResolver(ReferenceResolver* value) { resolver = value; }
+    const TypeRegistry& Registry() const { return registry; }
+    const std::string& File() const { return file; }
+    // The path of the value being read ("objects[2].components[0].color").
+    const std::string& Path() const { return path; }
 
     // Extends the path for the lifetime of the scope.
     class PathScope {
@@ -59,6 +64,31 @@ private:
         std::size_t mark;
     };
 
+    // Replaces the path for the lifetime of the scope (a deferred reference reports where it was).
+    class PathReplacement {
+    public:
+        PathReplacement(FieldReader& reader, std::string replacement);
+        ~PathReplacement() { reader.path = std::move(saved); }
+        PathReplacement(const PathReplacement&) = delete;
+        PathReplacement& operator=(const PathReplacement&) = delete;
+
+    private:
+        FieldReader& reader;
+        std::string saved;
+    };
+
+private:
+    template <class M>
+    struct IsVector : std::false_type {};
+    template <class E, class A>
+    struct IsVector<std::vector<E, A>> : std::true_type {};
+    template <class M>
+    struct IsRef : std::false_type {};
+    template <class T>
+    struct IsRef<Ref<T>> : std::true_type {
+        using Target = T;
+    };
+
     void ReadBool(const JsonValue& json, bool& value) const;
     // An integer in [min, max].
     std::int64_t ReadInteger(const JsonValue& json, std::int64_t min, std::int64_t max) const;
@@ -68,10 +98,13 @@ private:
     static const JsonValue& ArrayElement(const JsonValue& json, std::size_t index);
     // A value of a type with a converter, or of a registered record type.
     void ReadRegistered(std::type_index type, const JsonValue& json, void* value);
+    // A reference to an instance of `type`, handed to `assign` when resolved; nothing for null.
+    void ReadReference(std::type_index type, const JsonValue& json, std::function<void(Object*)> assign);
 
     const TypeRegistry& registry;
     std::string file;
     std::string path;
+    ReferenceResolver* resolver = nullptr;
 };
 
 template <class M>
@@ -97,6 +130,12 @@ void FieldReader::Read(const JsonValue& json, M& value) {
             Read(ArrayElement(json, i), items[i]);
         }
         value = std::move(items);
+    } else if constexpr (IsRef<M>::value) {
+        using Target = typename IsRef<M>::Target;
+        value = nullptr;
+        // `value` is a member of an object that outlives the scene's reading, or an element of a
+        // vector whose buffer moves into one; either way its address stays valid.
+        ReadReference(typeid(Target), json, [&value](Object* object) { value = dynamic_cast<Target*>(object); });
     } else {
         static_assert(!std::is_arithmetic_v<M>, "supported numbers are bool, int32, int64 and float");
         ReadRegistered(typeid(M), json, &value);

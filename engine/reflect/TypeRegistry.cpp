@@ -12,14 +12,35 @@ bool TypeInfo::IsOrDerivesFrom(const TypeInfo& other) const {
 }
 
 const TypeInfo::Handler* TypeInfo::FindHandler(std::string_view name) const {
+    const NamedHandler* handler = FindNamedHandler(name);
+    return handler && handler->argument == HandlerArgumentKind::None ? &handler->call : nullptr;
+}
+
+const TypeInfo::NamedHandler* TypeInfo::FindNamedHandler(std::string_view name) const {
     for (const TypeInfo* t = this; t; t = t->base) {
-        for (const auto& [handlerName, handler] : t->handlers) {
-            if (handlerName == name) {
+        for (const NamedHandler& handler : t->handlers) {
+            if (handler.name == name) {
                 return &handler;
             }
         }
     }
     return nullptr;
+}
+
+const char* HandlerArgumentKindName(HandlerArgumentKind kind) {
+    switch (kind) {
+    case HandlerArgumentKind::None:
+        return "none";
+    case HandlerArgumentKind::Bool:
+        return "bool";
+    case HandlerArgumentKind::Int:
+        return "int";
+    case HandlerArgumentKind::Float:
+        return "float";
+    case HandlerArgumentKind::String:
+        return "string";
+    }
+    return "none";
 }
 
 const SerialisedField* TypeInfo::FindField(std::string_view name) const {

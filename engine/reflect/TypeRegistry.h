@@ -7,6 +7,9 @@
 //
 // A registration may list the type's serialised fields, which FieldReader fills from JSON:
 //   registry.Register<CountryData>("CountryData").Field("country", &CountryData::country)...;
+// a field written through a setter (Property), and named handlers, which scene data and named
+// calls reach: .Handler("OnSubmit", &T::OnSubmit), or with one argument
+// .Handler("GameButtonPressed", &T::GameButtonPressed) for a method taking a string;
 // and a type read from JSON by code of its own has a converter (RegisterConverter).
 
 #include <functional>
@@ -20,6 +23,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/reflect/FieldReader.h"
+#include "engine/reflect/HandlerArgument.h"
 #include "engine/reflect/JsonValue.h"
 
 namespace Engine {
@@ -54,9 +58,20 @@ public:
         return std::unique_ptr<B>(static_cast<B*>(instance));
     }
 
-    // A method that scene data and named calls reach, found on this type or its bases; null if none.
+    // A method without parameters that named calls reach (SendMessage, Invoke), found on this
+    // type or its bases; null if none.
     using Handler = std::function<void(Object&)>;
     const Handler* FindHandler(std::string_view name) const;
+
+    // A registered method with its parameter kind (scene wiring), found on this type or its
+    // bases; null if none.
+    struct NamedHandler {
+        std::string name;
+        HandlerArgumentKind argument = HandlerArgumentKind::None;
+        Handler call;                                                // set when argument is None
+        std::function<void(Object&, const HandlerArgument&)> callWith; // the argument of `argument`'s kind
+    };
+    const NamedHandler* FindNamedHandler(std::string_view name) const;
 
     // The fields this type registered (not its bases'), in registration order.
     const std::vector<SerialisedField>& Fields() const { return fields; }
@@ -94,7 +109,7 @@ private:
     std::size_t order = 0;
     std::function<void*()> factory;      // new T, as a T*
     void* (*upcastToBase)(void*) = nullptr; // T* to Base*
-    std::vector<std::pair<std::string, Handler>> handlers;
+    std::vector<NamedHandler> handlers;
     std::vector<SerialisedField> fields;
 };
 
@@ -104,11 +119,30 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info(info) {}
 
-    // Makes `method` reachable by `name` (button wiring, SendMessage, delayed calls).
+    // Makes `method` reachable by `name` (button wiring, SendMessage, delayed calls). The method
+    // takes no parameter, or one bool, int32, float or string (by value or const reference),
+    // which scene data supplies.
     template <class Method>
     TypeBuilder& Handler(std::string name, Method method) {
         static_assert(std::is_base_of_v<Object, T>, "handlers are registered on object types");
-        info.handlers.emplace_back(std::move(name), [method](Object& self) { (dynamic_cast<T&>(self).*method)(); });
+        using Traits = MethodTraits<Method>;
+        static_assert(std::is_base_of_v<typename Traits::Class, T>, "the method must belong to the registered type or a base");
+        TypeInfo::NamedHandler handler;
+        handler.name = std::move(name);
+        if constexpr (std::is_void_v<typename Traits::Parameter>) {
+            handler.call = [method](Object& self) { (dynamic_cast<T&>(self).*method)(); };
+            handler.callWith = [method](Object& self, const HandlerArgument&) { (dynamic_cast<T&>(self).*method)(); };
+        } else {
+            using Parameter = typename Traits::Parameter;
+            static_assert(std::is_same_v<Parameter, bool> || std::is_same_v<Parameter, std::int32_t> ||
+                              std::is_same_v<Parameter, float> || std::is_same_v<Parameter, std::string>,
+                          "a handler's parameter is a bool, int32, float or string");
+            handler.argument = KindOf(HandlerArgument(std::in_place_type<Parameter>));
+            handler.callWith = [method](Object& self, const HandlerArgument& argument) {
+                (dynamic_cast<T&>(self).*method)(std::get<Parameter>(argument));
+            };
+        }
+        info.handlers.push_back(std::move(handler));
         return *this;
     }
 
@@ -127,7 +161,42 @@ public:
         return *this;
     }
 
+    // Makes a setter a serialised field called `name`: the value is read as the setter's
+    // parameter type and passed to it.
+    template <class C, class V>
+    TypeBuilder& Property(std::string name, void (C::*setter)(V)) {
+        static_assert(std::is_base_of_v<C, T>, "the setter must belong to the registered type or a base");
+        if (info.FindField(name)) {
+            throw InvalidOperationError("The field " + name + " of " + info.fullName + " is already registered");
+        }
+        auto read = [setter](FieldReader& reader, const JsonValue& json, void* object) {
+            std::remove_cvref_t<V> value{};
+            reader.Read(json, value);
+            (static_cast<T*>(object)->*setter)(std::move(value));
+        };
+        info.fields.push_back(SerialisedField{std::move(name), std::move(read)});
+        return *this;
+    }
+
 private:
+    // The class and the one parameter (void for none, without reference or const) of a method.
+    template <class M>
+    struct MethodTraits;
+    template <class R, class C>
+    struct MethodTraits<R (C::*)()> {
+        using Class = C;
+        using Parameter = void;
+    };
+    template <class R, class C>
+    struct MethodTraits<R (C::*)() const> : MethodTraits<R (C::*)()> {};
+    template <class R, class C, class P>
+    struct MethodTraits<R (C::*)(P)> {
+        using Class = C;
+        using Parameter = std::remove_cvref_t<P>;
+    };
+    template <class R, class C, class P>
+    struct MethodTraits<R (C::*)(P) const> : MethodTraits<R (C::*)(P)> {};
+
     TypeInfo& info;
 };
 

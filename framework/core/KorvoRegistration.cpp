@@ -16,6 +16,7 @@
 #include "framework/input/InputSystem.h"
 #include "framework/input/KorvoEventSystem.h"
 #include "framework/language/LocalisationKey.h"
+#include "framework/loading/BundledScene.h"
 #include "framework/loading/Libraries.h"
 #include "framework/loading/LoadingSystem.h"
 #include "framework/networking/NetworkSystem.h"
@@ -44,6 +45,8 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
         [](Engine::FieldReader& reader, const Engine::JsonValue& json, Language::LocalisationKey& key) {
             reader.Read(json, key.key);
         });
+
+    Loading::BundledScene::RegisterFields(registry);
 
     registry.Register<Handler, Engine::Behaviour>("Korvo.Handler");
     // The base of the game's states, which screens name by class.
@@ -80,7 +83,8 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
     registry.Register<OrientToFaceObject, Engine::Behaviour>("Korvo.OrientToFaceObject");
     registry.Register<LockToOrigin, Engine::Behaviour>("Korvo.LockToOrigin");
     registry.Register<SynchroniseAnotherTransformToThis, Engine::Behaviour>("Korvo.SynchroniseAnotherTransformToThis");
-    registry.Register<Loading::Libraries, Engine::Behaviour>("Korvo.Loading.Libraries");
+    registry.Register<Loading::Libraries, Engine::Behaviour>("Korvo.Loading.Libraries")
+        .Field("libraries", &Loading::Libraries::libraries);
     registry.Register<Input::KorvoEventSystem, Engine::EventSystem>("Korvo.Input.KorvoEventSystem");
 
     // Data assets.

@@ -1,0 +1,5 @@
+#include "game/screens/SelfDestructAfterLoading.h"
+
+#include "engine/core/GameObject.h"
+
+void SelfDestructAfterLoading::OnLoaded() { Engine::Object::Destroy(&GetGameObject()); }

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/SceneFile.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector2.h"
+#include "engine/reflect/FieldError.h"
+#include "engine/reflect/HandlerCall.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "tests/engine/EngineTestFixture.h"
+
+namespace {
+
+using EngineTests::EngineTest;
+
+// A component with a field of every kind scenes use, and handlers to wire to.
+class Widget : public Engine::Behaviour {
+public:
+    Engine::Color tint;
+    Engine::Vector2 offset;
+    std::vector<std::string> tags;
+    Engine::Ref<Engine::Transform> target;
+    Engine::Ref<Widget> partner;
+    Engine::Ref<Engine::GameObject> owner;
+    std::vector<Engine::HandlerCall> onClick;
+
+    std::vector<std::string> heard;
+    bool wasAwakeWithPartner = false;
+
+    void Select(const std::string& mode) { heard.push_back("Select " + mode); }
+    void Count(std::int32_t n) { heard.push_back("Count " + std::to_string(n)); }
+    void Poke() { heard.push_back("Poke"); }
+
+protected:
+    void Awake() override { wasAwakeWithPartner = static_cast<bool>(partner); }
+};
+
+class AssetHolder : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::DataAsset> data;
+};
+
+class SceneFileTest : public EngineTest {
+protected:
+    SceneFileTest() {
+        runtime->Types()
+            .Register<Widget, Engine::Behaviour>("Tests.Widget")
+            .Field("tint", &Widget::tint)
+            .Field("offset", &Widget::offset)
+            .Field("tags", &Widget::tags)
+            .Field("target", &Widget::target)
+            .Field("partner", &Widget::partner)
+            .Field("owner", &Widget::owner)
+            .Field("onClick", &Widget::onClick)
+            .Handler("Select", &Widget::Select)
+            .Handler("Count", &Widget::Count)
+            .Handler("Poke", &Widget::Poke);
+        runtime->Types().Register<AssetHolder, Engine::Behaviour>("Tests.AssetHolder").Field("data", &AssetHolder::data);
+    }
+
+    // Loads `text` as the scene "Authored" and returns it.
+    Engine::Scene Load(const std::string& text) {
+        if (!Engine::SceneManager::IsSceneRegistered("Authored")) {
+            Engine::SceneManager::RegisterSceneBuilder("Authored", [this](Engine::Scene scene) {
+                Engine::SceneFile::Instantiate("Scenes/Authored.json", source, scene);
+            });
+        }
+        source = text;
+        return Engine::SceneManager::LoadScene("Authored", Engine::LoadSceneMode::Additive);
+    }
+
+    // The message of the FieldError that loading `text` raises ("" when none).
+    std::string LoadError(const std::string& text) {
+        try {
+            Load(text);
+        } catch (const Engine::FieldError& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    static Engine::GameObject* Root(Engine::Scene scene, const std::string& name) {
+        for (Engine::GameObject* root : scene.GetRootGameObjects()) {
+            if (root->Name() == name) {
+                return root;
+            }
+        }
+        return nullptr;
+    }
+
+    std::string source;
+};
+
+constexpr const char* Menu = R"({
+  "objects": [
+    {"name": "Canvas", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [10, 20]},
+     "children": [
+       {"name": "Play", "rectTransform": {"anchoredPosition": [5, -5]},
+        "components": [
+          {"type": "Tests.Widget", "tint": "#FF800040", "offset": [1.5, -2], "tags": ["a", "b"],
+           "partner": {"object": "Canvas/Back"}, "owner": {"object": "Canvas"},
+           "target": {"object": "World/Child"},
+           "onClick": [
+             {"object": "Canvas/Back", "component": "Tests.Widget", "method": "Select", "argument": "capitals"},
+             {"object": "Canvas/Back", "component": "Tests.Widget", "method": "Count", "argument": 3},
+             {"object": "Canvas/Back", "component": "Tests.Widget", "method": "Poke"}
+           ]}
+        ]},
+       {"name": "Back", "active": false,
+        "components": [{"type": "Tests.Widget", "tint": [0, 0.5, 1], "enabled": false}]}
+     ]},
+    {"name": "World", "transform": {"localPosition": [1, 2, 3], "localScale": [2, 2, 2]},
+     "children": [{"name": "Child"}]}
+  ]
+})";
+
+TEST_F(SceneFileTest, BuildsTheTreeWithItsTransformsFieldsAndReferences) {
+    const Engine::Scene scene = Load(Menu);
+    Engine::GameObject* canvas = Root(scene, "Canvas");
+    Engine::GameObject* world = Root(scene, "World");
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(scene.RootCount(), 2);
+
+    auto* rect = dynamic_cast<Engine::RectTransform*>(&canvas->GetTransform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->AnchorMax(), (Engine::Vector2{1, 1}));
+    EXPECT_EQ(rect->SizeDelta(), (Engine::Vector2{10, 20}));
+    EXPECT_EQ(world->GetTransform().LocalPosition(), (Engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(world->GetTransform().LocalScale(), (Engine::Vector3{2, 2, 2}));
+    EXPECT_EQ(dynamic_cast<Engine::RectTransform*>(&world->GetTransform()), nullptr);
+
+    Engine::Transform* play = canvas->GetTransform().Find("Play");
+    Engine::Transform* back = canvas->GetTransform().Find("Back");
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(back, nullptr);
+    auto* widget = play->GetGameObject().GetComponent<Widget>();
+    auto* backWidget = back->GetGameObject().GetComponent<Widget>();
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NE(backWidget, nullptr);
+
+    EXPECT_EQ(widget->tint.ToColor32(), (Engine::Color32{255, 128, 0, 64}));
+    EXPECT_EQ(backWidget->tint, (Engine::Color{0, 0.5f, 1, 1}));
+    EXPECT_EQ(widget->offset, (Engine::Vector2{1.5f, -2}));
+    EXPECT_EQ(widget->tags, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(widget->partner.Get(), backWidget);
+    EXPECT_EQ(widget->owner.Get(), canvas);
+    EXPECT_EQ(widget->target.Get(), world->GetTransform().Find("Child"));
+    // References are in place before anything wakes, even to objects later in the file.
+    EXPECT_TRUE(widget->wasAwakeWithPartner);
+
+    EXPECT_FALSE(back->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(backWidget->IsEnabled());
+    EXPECT_TRUE(play->GetGameObject().ActiveInHierarchy());
+}
+
+TEST_F(SceneFileTest, AClickListCallsTheNamedHandlersWithTheirArguments) {
+    const Engine::Scene scene = Load(Menu);
+    Engine::GameObject* canvas = Root(scene, "Canvas");
+    auto* widget = canvas->GetTransform().Find("Play")->GetGameObject().GetComponent<Widget>();
+    auto* backWidget = canvas->GetTransform().Find("Back")->GetGameObject().GetComponent<Widget>();
+    ASSERT_EQ(widget->onClick.size(), 3u);
+    for (const Engine::HandlerCall& call : widget->onClick) {
+        EXPECT_TRUE(call.Invoke());
+    }
+    EXPECT_EQ(backWidget->heard, (std::vector<std::string>{"Select capitals", "Count 3", "Poke"}));
+
+    Engine::Object::Destroy(&canvas->GetTransform().Find("Back")->GetGameObject());
+    Step();
+    EXPECT_FALSE(widget->onClick[0].Invoke());
+}
+
+TEST_F(SceneFileTest, SendMessageReachesAHandlerByName) {
+    const Engine::Scene scene = Load(Menu);
+    Engine::GameObject& back = Root(scene, "Canvas")->GetTransform().Find("Back")->GetGameObject();
+    EXPECT_TRUE(back.SendMessage("Poke"));
+    // A handler that needs an argument is not reachable without one.
+    EXPECT_FALSE(back.SendMessage("Select"));
+    EXPECT_EQ(back.GetComponent<Widget>()->heard, (std::vector<std::string>{"Poke"}));
+}
+
+struct Malformed {
+    const char* text;
+    const char* message;
+};
+
+TEST_F(SceneFileTest, MalformedFilesNameTheFileTheValueAndTheFault) {
+    const Malformed cases[] = {
+        {R"({"objects": [)", "Scenes/Authored.json: malformed JSON: [json.exception.parse_error.101] parse error at line 1, column 14"},
+        {R"([])", "Scenes/Authored.json: expected a JSON object with the scene's \"objects\""},
+        {R"({"objects": [], "lights": 1})", "Scenes/Authored.json: lights: unknown member of a scene"},
+        {R"({"objects": [{"active": true}]})", "Scenes/Authored.json: objects[0].name: missing: every object has a name"},
+        {R"({"objects": [{"name": "A", "colour": 1}]})", "Scenes/Authored.json: objects[0].colour: unknown member of an object"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Tests.Gadget"}]}]})",
+         "Scenes/Authored.json: objects[0].components[0].type: \"Tests.Gadget\" is not a registered type"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Engine.DataAsset"}]}]})",
+         "Scenes/Authored.json: objects[0].components[0].type: \"Engine.DataAsset\" is not a component type"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Tests.Widget", "colour": "#000000"}]}]})",
+         "Scenes/Authored.json: objects[0].components[0].colour: unknown field of Tests.Widget"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Tests.Widget", "tint": "#00GG00"}]}]})",
+         "Scenes/Authored.json: objects[0].components[0].tint: \"#00GG00\" is not a colour: expected \"#RRGGBB\" or \"#RRGGBBAA\""},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Tests.Widget", "offset": [1]}]}]}]})",
+         "Scenes/Authored.json: objects[0].children[0].components[0].offset: expected a 2D vector [x, y]: an array of 2 numbers"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Tests.Widget", "partner": {"object": "A/Missing"}}]}]})",
+         "Scenes/Authored.json: objects[0].components[0].partner: no object at \"A/Missing\" in the scene"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Tests.Widget", "partner": {"object": "B"}}]}, {"name": "B"}]})",
+         "Scenes/Authored.json: objects[0].components[0].partner: the object \"B\" has no Tests.Widget"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Tests.Widget", "onClick": [{"object": "A", "component": "Tests.Widget", "method": "Jump"}]}]}]})",
+         "Scenes/Authored.json: objects[0].components[0].onClick[0].method: \"Jump\" is not a registered handler of Tests.Widget"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Tests.Widget", "onClick": [{"object": "A", "component": "Tests.Widget", "method": "Select"}]}]}]})",
+         "Scenes/Authored.json: objects[0].components[0].onClick[0]: Select takes a string argument"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Tests.Widget", "onClick": [{"object": "A", "component": "Tests.Widget", "method": "Count", "argument": "three"}]}]}]})",
+         "Scenes/Authored.json: objects[0].components[0].onClick[0].argument: expected an integer, found a string"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Tests.Widget", "onClick": [{"object": "A", "component": "Tests.Widget", "method": "Poke", "argument": 1}]}]}]})",
+         "Scenes/Authored.json: objects[0].components[0].onClick[0].argument: Poke takes no argument"},
+    };
+    for (const Malformed& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(LoadError(c.text).substr(0, std::string(c.message).size()), c.message);
+    }
+}
+
+TEST_F(SceneFileTest, AFailedFileLeavesNoSceneBehind) {
+    const int before = Engine::SceneManager::SceneCount();
+    EXPECT_NE(LoadError(R"({"objects": [{"name": "Kept"}, {"name": "Broken", "components": [{"type": "Nope"}]}]})"), "");
+    EXPECT_EQ(Engine::SceneManager::SceneCount(), before);
+    Step();
+    EXPECT_EQ(Engine::GameObject::Find("Kept"), nullptr);
+}
+
+TEST_F(SceneFileTest, AssetPathsStayInsideTheBuiltInResources) {
+    for (const std::string path : {"../secrets", "/etc/passwd", "Libraries/../../BuildId", "Libraries//X", "./X"}) {
+        SCOPED_TRACE(path);
+        const std::string text =
+            R"({"objects": [{"name": "A", "components": [{"type": "Tests.AssetHolder", "data": {"path": ")" + path +
+            R"("}}]}]})";
+        EXPECT_EQ(LoadError(text), "Scenes/Authored.json: objects[0].components[0].data.path: \"" + path +
+                                       "\" leaves the built-in resources");
+    }
+}
+
+TEST_F(SceneFileTest, DeepNestingIsRefused) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i <= Engine::SceneFile::MaxDepth; ++i) {
+        text += R"({"name": "N", "children": [)";
+    }
+    for (int i = 0; i <= Engine::SceneFile::MaxDepth; ++i) {
+        text += "]}";
+    }
+    text += "]}";
+    EXPECT_NE(LoadError(text).find("nested deeper than 64 levels"), std::string::npos);
+}
+
+} // namespace

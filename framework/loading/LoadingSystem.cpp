@@ -175,11 +175,12 @@ void LoadingSystem::DoLoadingFlow(LoadingParameters settings, SuccessCallback on
         scenes->DoSceneUnloading(sceneList, false, FirstUnloadBand);
         assetBundles->DoAssetBundleUnloading(bundleList, BundleUnloadBand);
         assetBundles->DoAssetBundleLoading(bundleList, BundleLoadBand);
-        Engine::SceneManager::SceneLoaded().Remove(this, &LoadingSystem::FinishLoadingWhenAllScenesAreLoaded);
-        Engine::SceneManager::SceneLoaded().Add(this, &LoadingSystem::FinishLoadingWhenAllScenesAreLoaded);
         scenes->DoSceneLoading(sceneList, SceneLoadBand);
         scenes->DoSceneUnloading(sceneList, true, SecondUnloadBand);
-        // Every requested scene may have been open already: then no scene-loaded notice comes.
+        // The engine builds scenes loaded this way at once, so they may all be here already; if
+        // not, the scene-loaded notices finish the operation.
+        Engine::SceneManager::SceneLoaded().Remove(this, &LoadingSystem::FinishLoadingWhenAllScenesAreLoaded);
+        Engine::SceneManager::SceneLoaded().Add(this, &LoadingSystem::FinishLoadingWhenAllScenesAreLoaded);
         FinishLoadingWhenAllScenesAreLoaded(Engine::Scene(), Engine::LoadSceneMode::Additive);
     } catch (const std::exception& error) {
         Engine::SceneManager::SceneLoaded().Remove(this, &LoadingSystem::FinishLoadingWhenAllScenesAreLoaded);

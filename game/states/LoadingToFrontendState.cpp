@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "framework/core/GameStateSystem.h"
 #include "game/states/LoadingError_NotificationState.h"
@@ -18,10 +17,10 @@ void LoadingToFrontendState::OnStateUpdate(float deltaTime) {
         try {
             Zemlo::UI::FrontendLayout::Build(*frontendAssets);
         } catch (...) {
-            // The front end cannot be shown: say so, and quit once the player has read it.
             Engine::Log::Exception("putting the front end together", std::current_exception());
-            auto& notification = gameStateSystem->GetState<LoadingError_NotificationState>();
-            notification.Setup([] { Engine::Application::Quit(); });
+            Korvo::GameStateSystem* states = gameStateSystem;
+            auto& notification = states->GetState<LoadingError_NotificationState>();
+            notification.Setup([states] { states->ChangeState<TitleState>(); });
             gameStateSystem->ChangeState(&notification);
             return;
         }

@@ -2,7 +2,9 @@
 
 #include "engine/ui/Animator.h"
 #include "framework/core/GameStateSystem.h"
-#include "game/states/TitleState.h"
+#include "game/states/AreYouSureState.h"
+#include "game/states/GameSelectState.h"
+#include "game/states/RegionSelectState.h"
 
 namespace Zemlo::UI {
 
@@ -13,8 +15,11 @@ void FrontendBackgroundScreen::Update() {
     if (animator == nullptr || states == nullptr) {
         return;
     }
-    const bool onTitle = dynamic_cast<GameStates::TitleState*>(states->CurrentGameState()) != nullptr;
-    animator->SetBool("isDark", !onTitle);
+    const Korvo::GameState* state = states->CurrentGameState();
+    const bool isDark = dynamic_cast<const GameStates::GameSelectState*>(state) != nullptr ||
+                        dynamic_cast<const GameStates::RegionSelectState*>(state) != nullptr ||
+                        dynamic_cast<const GameStates::AreYouSureState*>(state) != nullptr;
+    animator->SetBool("isDark", isDark);
 }
 
 } // namespace Zemlo::UI

@@ -1,7 +1,7 @@
 #pragma once
 // FrontendBackgroundScreen: the backdrop behind every front-end screen (the night-blue gradient
-// and the drifting world map). It darkens ("isDark" of its background's animator) on every
-// front-end screen but the title.
+// and the drifting world map). It darkens ("isDark" of its background's animator) behind the
+// game and region selections and the confirmations, and is light elsewhere.
 
 #include "engine/core/Ref.h"
 #include "framework/ui/Screen.h"

@@ -28,7 +28,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/ui/FrontendBackgroundScreen.h"
 #include "game/ui/GameSelectScreen.h"
+#include "game/ui/NeutralUserAgeRequestScreen.h"
 #include "game/ui/PillToggle.h"
+#include "framework/ui/KorvoScroller.h"
 #include "game/ui/PreGameScreen.h"
 #include "game/ui/RegionSelectScreen.h"
 #include "engine/ui/Toggle.h"
@@ -411,6 +413,48 @@ void BuildPreGame(const Assets& assets) {
     root.SetActive(true);
 }
 
+void BuildAgeRequest(const Assets& assets) {
+    auto& screen = MakeScreen<NeutralUserAgeRequestScreen>(assets, "NeutralUserAgeRequestScreen", 0, "Animators/Screen");
+    screen.gameStatesToShowIn = {"GameStates.NeutralUserAgeRequestState"};
+    GameObject& root = screen.GetGameObject();
+
+    Korvo::UI::LabelHelper& question = AddLabel(assets, root, "Question", TitleSize, Palette::TextPrimary);
+    Place(question.GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 72}, {0, 140});
+    question.SetLocalisationKey("AgeRequestScreen_Question");
+
+    // The value field between its two arrows.
+    GameObject& field = GameObject::CreateUI("AgeScroller", root.GetTransform());
+    Place(field, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 76}, {0, 20});
+    Engine::Image& face = AddImage(field, assets.Sprite(*assets.interface, "ButtonFace"), Engine::Color::White(), true);
+    auto& scroller = field.AddComponent<Korvo::UI::KorvoScroller>();
+    scroller.targetGraphic = &face;
+    Tint(scroller, {Palette::SurfaceRaised, Palette::Hex(0x2A4380), Palette::SurfaceRaised, Palette::SurfaceRaised, Palette::TextPrimary});
+    for (const char* name : {"FirstLabel", "SecondLabel"}) {
+        Korvo::UI::LabelHelper& label = AddLabel(assets, field, name, TitleSize, Palette::TextPrimary);
+        Stretch(label.GetGameObject());
+        label.GetGameObject().AddComponent<Engine::CanvasGroup>();
+        (std::string_view(name) == "FirstLabel" ? scroller.firstLabel : scroller.secondLabel) = &label;
+    }
+    field.AddComponent<Engine::Animator>().SetController(assets.Controller("Animators/Scroller"));
+    for (int side = 0; side < 2; ++side) {
+        Korvo::UI::KorvoButton& arrow = AddIconButton(assets, root, side == 0 ? "PreviousAge" : "NextAge", "Back");
+        Place(arrow.GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60}, {(side == 0 ? -1.0f : 1.0f) * (100 + 16 + 30), 20});
+        if (side == 1) {
+            arrow.GetGameObject().GetTransform().Find("Icon")->SetLocalScale({-1, 1, 1});
+            scroller.nextButton = &arrow;
+        } else {
+            scroller.prevButton = &arrow;
+        }
+    }
+    screen.ageScroller = &scroller;
+    screen.firstSelectedButton = &scroller;
+
+    Korvo::UI::KorvoButton& confirm = AddTextButton(assets, root, "ConfirmButton", Palette::Positive, "AgeRequestScreen_Confirm");
+    Place(confirm.GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 76}, {0, -120});
+    screen.confirmButton = &confirm;
+    root.SetActive(true);
+}
+
 } // namespace
 
 void FrontendLayout::Build(Engine::DataAssetStore& store) {
@@ -427,6 +471,7 @@ void FrontendLayout::Build(Engine::DataAssetStore& store) {
     BuildGameSelect(assets);
     BuildRegionSelect(assets);
     BuildPreGame(assets);
+    BuildAgeRequest(assets);
 }
 
 } // namespace Zemlo::UI

@@ -48,14 +48,9 @@ void PreGameScreen::ShowActiveGameMode() {
     if (mode == nullptr) {
         return;
     }
+    // The practice toggle keeps its value across visits and modes.
     const std::string guid = mode->GUID().GUID;
-    if (guid != previousGameModeGUID) {
-        // A new mode starts in a scored game.
-        if (Engine::Toggle* toggle = practiceToggle.Get()) {
-            toggle->SetIsOnWithoutNotify(false);
-        }
-        previousGameModeGUID = guid;
-    }
+    previousGameModeGUID = guid;
     if (Engine::Image* picture = headerPicture.Get()) {
         const auto found = pictures.find(guid);
         picture->SetSprite(found != pictures.end() ? found->second : nullptr);

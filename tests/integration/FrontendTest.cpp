@@ -35,6 +35,7 @@
 #include "game/states/PreGameState.h"
 #include "game/states/RegionSelectState.h"
 #include "game/ui/GameSelectScreen.h"
+#include "game/ui/NeutralUserAgeRequestScreen.h"
 #include "game/ui/PreGameScreen.h"
 #include "game/states/TitleState.h"
 #include "game/ui/FrontendBackgroundScreen.h"
@@ -270,6 +271,39 @@ TEST_F(FrontendTest, ThePreGameHighScoreReadsRightInLeftToRightAndRightToLeftLan
     EXPECT_NE(stored.find("54321"), std::string::npos) << stored;
     EXPECT_EQ(stored.find("i%"), std::string::npos) << stored;
     Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
+}
+
+// The age question by taps: the scroller starts at 0 on every visit, 0 cannot be confirmed,
+// 15 answers under sixteen and 16 sixteen or older; a confirmed answer moves on.
+TEST_F(FrontendTest, TheAgeQuestionConfirmsNothingAtZeroAndSplitsFifteenFromSixteen) {
+    ShowTitle();
+    const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::GetValidated();
+    ASSERT_TRUE(saveGame);
+    struct Case {
+        int age;
+        ZemloSaveGame::UserAge stored;
+        bool movesOn;
+    };
+    const Case cases[] = {
+        {0, ZemloSaveGame::UserAge::Unknown, false},
+        {15, ZemloSaveGame::UserAge::UnderSixteen, true},
+        {16, ZemloSaveGame::UserAge::SixteenOrAbove, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.age);
+        saveGame->userAge = ZemloSaveGame::UserAge::Unknown;
+        states->ChangeState<GameStates::NeutralUserAgeRequestState>();
+        auto& screen = ShowScreen<Zemlo::UI::NeutralUserAgeRequestScreen>();
+        ASSERT_EQ(screen.ageScroller->CurrentIndex(), 0);
+        for (int i = 0; i < c.age; ++i) {
+            TapOnShown("NextAge");
+        }
+        EXPECT_EQ(screen.ageScroller->CurrentIndex(), c.age);
+        EXPECT_EQ(screen.ageScroller->CurrentLabel()->Label()->Text(), std::to_string(c.age));
+        TapOnShown("ConfirmButton");
+        EXPECT_EQ(saveGame->userAge, c.stored);
+        EXPECT_EQ(states->CurrentGameState() != &states->GetState<GameStates::NeutralUserAgeRequestState>(), c.movesOn);
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
 #include "framework/players/CurrentLocalTime.h"
+#include "game/globe/GlobeCameraMovement.h"
+#include "game/quiz/Globe.h"
 #include "game/quiz/QuestionManager.h"
 #include "game/quiz/Quiz.h"
 #include "game/services/AnalyticsSystem.h"
@@ -41,6 +43,8 @@ void ChangeStatistics(ZemloSaveGame& saveGame, const GameMode& mode, Change chan
 std::uint32_t NotNegative(std::int32_t value) { return static_cast<std::uint32_t>(std::max(value, 0)); }
 
 } // namespace
+
+bool InGameState::IsGlobeMode() const { return dynamic_cast<const GameModes::Globe*>(activeGameMode.get()) != nullptr; }
 
 bool InGameState::WasLastQuestionAnsweredCorrectly() const {
     return lastSelectedIndex >= 0 && correctAnswerIndex >= 0 && lastSelectedIndex == correctAnswerIndex;
@@ -115,7 +119,7 @@ void InGameState::OnStateUpdate(float deltaTime) {
     const float timeInState = Engine::Time::GameTime() - timeOfLastStateChange;
     switch (quizState) {
     case QuizState::LoadingQuestion:
-        if (isIconLoaded) {
+        if (isIconLoaded && (!IsGlobeMode() || GlobeCameraMovement::AnimT >= 1.0f)) {
             SetQuizState(QuizState::ShowingQuestion);
         }
         break;

@@ -62,6 +62,8 @@ public:
     bool isIconLoaded = false;
 
     bool WasLastQuestionAnsweredCorrectly() const;
+    // The globe mode or a mode derived from it: a question waits for the globe's camera to land.
+    bool IsGlobeMode() const;
     QuizState GetQuizState() const { return quizState; }
 
     std::int32_t FastAnswersBonusPointsToAward() const;

@@ -1,0 +1,179 @@
+#include "game/globe/GlobeCameraMovement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Exceptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/FrameRenderer.h"
+#include "framework/core/GameStateSystem.h"
+#include "framework/core/Systems.h"
+#include "framework/util/Easings.h"
+#include "game/quiz/QuestionManager.h"
+#include "game/states/InGameState.h"
+
+float GlobeCameraMovement::AnimT = 1.0f;
+
+namespace {
+
+using Korvo::Easings;
+
+Korvo::GameStateSystem* States() { return Korvo::Systems::Get<Korvo::GameStateSystem>(); }
+
+GameStates::InGameState* InGameStateOf(Korvo::GameStateSystem* states) {
+    return states != nullptr ? &states->GetState<GameStates::InGameState>() : nullptr;
+}
+
+bool IsInGame(Korvo::GameState* state) { return dynamic_cast<GameStates::InGameState*>(state) != nullptr; }
+
+void SwitchHighlight(const Engine::Ref<Engine::MeshRenderer>& highlight, bool on) {
+    if (highlight) {
+        highlight->SetEnabled(on);
+    }
+}
+
+} // namespace
+
+std::string GlobeCameraMovement::BareCountryName(const std::string& countryKey) {
+    const std::string prefix = CountryKeyPrefix;
+    std::string name = countryKey;
+    for (std::size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix, at)) {
+        name.erase(at, prefix.size());
+    }
+    return name;
+}
+
+Engine::Ref<Engine::MeshRenderer> GlobeCameraMovement::HighlightOf(const std::string& countryName) const {
+    Engine::Ref<Engine::MeshRenderer> highlight;
+    if (!countryMapping.TryGetValue(countryName, highlight)) {
+        throw Engine::KeyNotFoundError("Could not find zoomTarget for country: " + countryName);
+    }
+    return highlight;
+}
+
+Engine::Ref<Engine::MeshRenderer> GlobeCameraMovement::RightAnswersHighlight() const {
+    const QuestionData& question = QuestionManager::GetCurrentQuestion();
+    const std::string& answer = question.answers.at(static_cast<std::size_t>(question.correctAnswerIndex));
+    return HighlightOf(BareCountryName(answer));
+}
+
+void GlobeCameraMovement::Awake() {
+    cameraRef = GetComponent<Engine::Camera>();
+    if (cameraRef) {
+        defaultFieldOfView = cameraRef->FieldOfView();
+    }
+    zoomTarget = globe;
+    currentRadius = std::fabs(GetTransform().Position().z);
+}
+
+void GlobeCameraMovement::OnEnable() {
+    Korvo::GameStateSystem* states = States();
+    if (states != nullptr) {
+        states->onGameStateDidChange.Add(this, &GlobeCameraMovement::OnGameStateDidChange);
+        InGameStateOf(states)->onQuizStateChanged.Add(this, &GlobeCameraMovement::OnQuizStateChanged);
+    }
+}
+
+void GlobeCameraMovement::OnDisable() {
+    Korvo::GameStateSystem* states = States();
+    if (states != nullptr) {
+        states->onGameStateDidChange.Remove(this, &GlobeCameraMovement::OnGameStateDidChange);
+        InGameStateOf(states)->onQuizStateChanged.Remove(this, &GlobeCameraMovement::OnQuizStateChanged);
+    }
+}
+
+void GlobeCameraMovement::Update() {
+    Korvo::GameStateSystem* states = States();
+    if (states != nullptr && IsInGame(states->CurrentGameState())) {
+        StepFlight();
+    }
+}
+
+void GlobeCameraMovement::OnGameStateDidChange(Korvo::GameState* newState) {
+    ChangeZoomTarget(IsInGame(newState) ? RightAnswersHighlight() : globe);
+}
+
+void GlobeCameraMovement::OnQuizStateChanged(QuizState newState) {
+    if (newState == QuizState::LoadingQuestion) {
+        ChangeZoomTarget(RightAnswersHighlight());
+    }
+}
+
+void GlobeCameraMovement::ChangeZoomTarget(Engine::Ref<Engine::MeshRenderer> target) {
+    if (zoomTarget != globe) {
+        SwitchHighlight(zoomTarget, false);
+    }
+    zoomTarget = std::move(target);
+    SwitchHighlight(zoomTarget, true);
+    // The in-game state may read AnimT before the next flight step begins the flight.
+    if (zoomTarget != prevZoomTarget) {
+        AnimT = 0.0f;
+    }
+}
+
+Engine::Vector2Int GlobeCameraMovement::ScreenSize() const {
+    const Engine::FrameRenderer* frames = Engine::FrameRenderer::Current();
+    return frames != nullptr ? frames->ScreenSize() : Engine::Vector2Int{};
+}
+
+float GlobeCameraMovement::NarrowerAxisFieldOfView() const {
+    if (!cameraRef) {
+        return defaultFieldOfView;
+    }
+    const float aspect = cameraRef->Aspect(ScreenSize());
+    if (aspect < 1.0f) {
+        const float halfVertical = defaultFieldOfView * 0.5f * Engine::Mathf::Deg2Rad;
+        return 2.0f * std::atan(std::tan(halfVertical) * aspect) * Engine::Mathf::Rad2Deg;
+    }
+    return cameraRef->FieldOfView();
+}
+
+void GlobeCameraMovement::StepFlight() {
+    const float now = Engine::Time::GameTime();
+    Engine::Transform& transform = GetTransform();
+    if (zoomTarget != prevZoomTarget) {
+        timeOfLastZoomTargetChange = now;
+        float duration = animationDurationScale;
+        if (zoomTarget && prevZoomTarget) {
+            const float distance = (zoomTarget->WorldBounds().center - prevZoomTarget->WorldBounds().center).Magnitude();
+            duration = std::max(minAnimationDuration, distance / GlobeRadius * animationDurationScale);
+        }
+        animationDuration = duration;
+        prevZoomTarget = zoomTarget;
+        prevRot = transform.Rotation();
+        prevRadius = currentRadius;
+        spaceRadius = currentRadius + duration * maxSpaceRadius;
+        AnimT = 0.0f;
+    } else {
+        AnimT = animationDuration > 0.0f
+                    ? std::clamp((now - timeOfLastZoomTargetChange) / animationDuration, 0.0f, 1.0f)
+                    : 1.0f;
+    }
+
+    const float fieldOfView = NarrowerAxisFieldOfView();
+    const Engine::Bounds targetBounds = zoomTarget ? zoomTarget->WorldBounds() : Engine::Bounds{};
+    const Engine::Vector3 globeCentre = globe ? globe->WorldBounds().center : Engine::Vector3::Zero();
+
+    constexpr auto Ease = Easings::Functions::QuadraticEaseInOut;
+    if (AnimT <= 0.5f) {
+        currentRadius = Easings::Interpolate(prevRadius, spaceRadius, 2.0f * AnimT, Ease);
+    } else {
+        const float zoomedIn = std::max(minimumRadius, targetBounds.extents.Magnitude() * zoomMargin /
+                                                               std::sin(fieldOfView * Engine::Mathf::Deg2Rad) +
+                                                           GlobeRadius);
+        currentRadius = Easings::Interpolate(spaceRadius, zoomedIn, 2.0f * (AnimT - 0.5f), Ease);
+    }
+
+    const Engine::Vector3 sum = globeCentre + targetBounds.center;
+    const Engine::Vector3 direction = sum.Magnitude() < 0.00001f ? Engine::Vector3::Zero() : sum.Normalized();
+    const Engine::Quaternion targetRotation = Engine::Quaternion::LookRotation(direction * -1.0f, Engine::Vector3::Up());
+    const Engine::Quaternion rotation = Engine::Quaternion::Slerp(prevRot, targetRotation, Easings::Interpolate(AnimT, Ease));
+
+    const Engine::Vector3 position = globeCentre + (rotation * Engine::Vector3::Back()) * currentRadius +
+                                     rotation * Engine::Vector3{xyOffset.x, xyOffset.y, 0.0f};
+    transform.SetPosition(position);
+    transform.SetRotation(rotation);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// GlobeCameraMovement: on the globe scene's main camera. In play it flies the camera to the right
+// answer's country for each question and lights up that country's highlight: each flight pulls
+// the camera out from the globe and back in over the new target, facing the globe's centre, and
+// lasts longer the further the targets lie apart. Outside play the target is the globe itself and
+// the camera stays where it is. The in-game state waits for AnimT to reach 1 before it shows a
+// question.
+
+#include <string>
+
+#include "engine/core/Quaternion.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector2Int.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/states/QuizState.h"
+#include "game/util/SerializableDictionary.h"
+
+namespace Korvo {
+class GameState;
+}
+
+class GlobeCameraMovement : public Engine::Behaviour {
+public:
+    static constexpr float GlobeRadius = 5.0f;
+    // Removed from a country key to give the name countryMapping is keyed by.
+    static constexpr const char* CountryKeyPrefix = "CountryData_";
+
+    // The globe's own renderer: the zoom target outside play.
+    Engine::Ref<Engine::MeshRenderer> globe;
+    // Each country's highlight, by the bare country name.
+    SerializableDictionary<std::string, Engine::Ref<Engine::MeshRenderer>> countryMapping;
+    // Offset of the camera in its own view plane.
+    Engine::Vector2 xyOffset{};
+    // Margin factor around the target when zoomed in.
+    float zoomMargin = 1.75f;
+    // Closest camera distance from the globe's centre.
+    float minimumRadius = 8.0f;
+    // Seconds of flight per globe radius travelled.
+    float animationDurationScale = 2.0f;
+    // Shortest flight, seconds.
+    float minAnimationDuration = 1.0f;
+    // How far the camera pulls out per second of flight.
+    float maxSpaceRadius = 10.0f;
+    // The object being looked at.
+    Engine::Ref<Engine::MeshRenderer> zoomTarget;
+
+    // Progress of the current flight, 0 to 1; 1 while no flight is under way.
+    static float AnimT;
+
+    // The bare country name of a country key: every "CountryData_" removed.
+    static std::string BareCountryName(const std::string& countryKey);
+    // The highlight of a country by its bare name. Engine::KeyNotFoundError ("Could not find
+    // zoomTarget for country: " and the name) when countryMapping has none.
+    Engine::Ref<Engine::MeshRenderer> HighlightOf(const std::string& countryName) const;
+
+    // One flight step at the engine's game time: begins a flight when the target changed, then
+    // places the camera along it.
+    void StepFlight();
+
+    float CurrentRadius() const { return currentRadius; }
+    float AnimationDuration() const { return animationDuration; }
+    float DefaultFieldOfView() const { return defaultFieldOfView; }
+    // The field of view across the narrower screen axis, degrees.
+    float NarrowerAxisFieldOfView() const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void OnGameStateDidChange(Korvo::GameState* newState);
+    void OnQuizStateChanged(QuizState newState);
+    // Switches the current target's highlight off (unless it is the globe), makes `target` the
+    // zoom target and switches it on. A change of target makes the flight pending at once, so
+    // AnimT reads 0 until the camera has landed.
+    void ChangeZoomTarget(Engine::Ref<Engine::MeshRenderer> target);
+    Engine::Ref<Engine::MeshRenderer> RightAnswersHighlight() const;
+    Engine::Vector2Int ScreenSize() const;
+
+    Engine::Ref<Engine::Camera> cameraRef;
+    float defaultFieldOfView = 60.0f;
+    float timeOfLastZoomTargetChange = 0.0f;
+    float currentRadius = 0.0f;
+    Engine::Ref<Engine::MeshRenderer> prevZoomTarget;
+    float animationDuration = 0.0f;
+    float prevRadius = 0.0f;
+    float spaceRadius = 0.0f;
+    Engine::Quaternion prevRot = Engine::Quaternion::Identity();
+};

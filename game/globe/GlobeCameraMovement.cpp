@@ -83,6 +83,8 @@ void GlobeCameraMovement::OnDisable() {
         states->onGameStateDidChange.Remove(this, &GlobeCameraMovement::OnGameStateDidChange);
         InGameStateOf(states)->onQuizStateChanged.Remove(this, &GlobeCameraMovement::OnQuizStateChanged);
     }
+    // Without the camera there is no flight to wait for.
+    AnimT = 1.0f;
 }
 
 void GlobeCameraMovement::Update() {

@@ -46,7 +46,8 @@ public:
     // The object being looked at.
     Engine::Ref<Engine::MeshRenderer> zoomTarget;
 
-    // Progress of the current flight, 0 to 1; 1 while no flight is under way.
+    // Progress of the current flight, 0 to 1; 1 while no flight is under way (and while no
+    // GlobeCameraMovement is enabled).
     static float AnimT;
 
     // The bare country name of a country key: every "CountryData_" removed.

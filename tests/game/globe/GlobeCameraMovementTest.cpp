@@ -135,6 +135,16 @@ TEST_F(GlobeCameraMovementTest, ALaterSessionsFirstQuestionWaitsForItsFlight) {
     ExpectLandedOver(country);
 }
 
+TEST_F(GlobeCameraMovementTest, WithoutTheGlobesCameraNoQuestionWaitsForAFlight) {
+    ReachGameSelection();
+    StartSession("globe");
+    ASSERT_EQ(GlobeCameraMovement::AnimT, 0.0f);
+    Engine::Object::Destroy(&Movement().GetGameObject());
+    Step(2); // destroyed at the end of the first frame
+    EXPECT_EQ(GlobeCameraMovement::AnimT, 1.0f);
+    EXPECT_EQ(InGame().GetQuizState(), QuizState::ShowingQuestion);
+}
+
 TEST_F(GlobeCameraMovementTest, ACountryWithoutAHighlightIsADataError) {
     ReachGameSelection();
     StartSession("globe");

@@ -194,7 +194,11 @@ Engine::MeshRenderer& MakeTarget(const std::string& name, Engine::Vector3 centre
     return renderer;
 }
 
-class GlobeFlightTest : public GlobeCameraMovementTest {};
+// Flights stepped by hand: the camera follows no game-state or phase change meanwhile.
+class GlobeFlightTest : public GlobeCameraMovementTest {
+protected:
+    GlobeFlightTest() { Movement().SetEnabled(false); }
+};
 
 TEST_F(GlobeFlightTest, AFlightLastsTwoSecondsPerGlobeRadiusAndAtLeastOne) {
     struct Case {
@@ -264,7 +268,7 @@ TEST_F(GlobeFlightTest, APortraitScreenZoomsByTheHorizontalFieldOfView) {
     }
 }
 
-TEST_F(GlobeFlightTest, TheMiniMapFollowsTheCameraAndTakesAFifthOfTheLargerSideDuringPlayOnly) {
+TEST_F(GlobeCameraMovementTest, TheMiniMapFollowsTheCameraAndTakesAFifthOfTheLargerSideDuringPlayOnly) {
     GlobeMiniMap& miniMap = *earth.miniMap;
     Engine::Camera& miniCamera = *miniMap.GetComponent<Engine::Camera>();
     struct Case {

@@ -32,7 +32,12 @@
 #include "engine/render/WindowRenderer.h"
 #include "engine/storage/PersistentStore.h"
 #include "framework/core/BuildVersion.h"
+#include "framework/core/Systems.h"
+#include "framework/platform/Display.h"
+#include "framework/platform/Hardware.h"
 #include "framework/platform/PlatformProfile.h"
+#include "framework/platform/PlatformSystem.h"
+#include "framework/platform/WindowDisplay.h"
 #include "game/ZemloApplication.h"
 #include "StartupTrace.h"
 
@@ -298,8 +303,14 @@ int RunRendered(const Options& options, Engine::PersistentStore& store, Engine::
     std::unique_ptr<Engine::SdlInputDriver> input;
     if (window) {
         input = std::make_unique<Engine::SdlInputDriver>(!Korvo::PlatformProfile::Current().isMouseInputSupported);
+        Korvo::WindowDisplay::Read(Korvo::Display::Main(), *window);
     }
     StartGame();
+    // The hardware module's screen requests change the real window.
+    if (Korvo::PlatformSystem* platform = Korvo::Systems::Get<Korvo::PlatformSystem>(); window && platform && platform->hardware) {
+        platform->hardware->onScreenResolutionDidChange.Add([window] { Korvo::WindowDisplay::Apply(Korvo::Display::Main(), *window); });
+        Korvo::WindowDisplay::Apply(Korvo::Display::Main(), *window);
+    }
     Engine::FramePacer pacer;
     const bool virtualClock = options.screenshot.has_value();
     for (long frame = 1; !options.frames || frame <= *options.frames; ++frame) {
@@ -311,6 +322,9 @@ int RunRendered(const Options& options, Engine::PersistentStore& store, Engine::
         }
         pacer.SetFramesPerSecond(Engine::FrameSettings::Main().targetFrameRate);
         runtime.Step(virtualClock ? VirtualFrameSeconds : pacer.BeginFrame());
+        if (window) {
+            Korvo::WindowDisplay::Read(Korvo::Display::Main(), *window);
+        }
         if (frame == 1) {
             trace.Mark("first-frame");
             if (afterFirstFrame) {

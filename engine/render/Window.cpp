@@ -83,6 +83,47 @@ Vector2Int Window::DrawableSize() const {
     return size;
 }
 
+void Window::SetSize(Vector2Int size) {
+    SDL_SetWindowSize(window, size.x, size.y);
+    repaintRequested = true;
+}
+
+void Window::SetKeepScreenAwake(bool keepAwake) {
+    if (keepAwake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+bool Window::IsKeepingScreenAwake() const { return SDL_IsScreenSaverEnabled() == SDL_FALSE; }
+
+void Window::SetCursorLocked(bool locked) { SDL_SetWindowMouseGrab(window, locked ? SDL_TRUE : SDL_FALSE); }
+
+bool Window::IsCursorLocked() const { return SDL_GetWindowMouseGrab(window) == SDL_TRUE; }
+
+std::vector<DisplayMode> Window::DisplayModes() const {
+    std::vector<DisplayMode> modes;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const int count = display < 0 ? 0 : SDL_GetNumDisplayModes(display);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, i, &mode) == 0) {
+            modes.push_back(DisplayMode{mode.w, mode.h, mode.refresh_rate});
+        }
+    }
+    return modes;
+}
+
+DisplayMode Window::DesktopDisplayMode() const {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_DisplayMode mode;
+    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) {
+        return {};
+    }
+    return DisplayMode{mode.w, mode.h, mode.refresh_rate};
+}
+
 bool Window::IsMinimized() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void Window::PumpEvents() {

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Vector2Int.h"
+#include "engine/render/DisplayMode.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/render/WindowRenderer.h"
 
@@ -43,6 +45,19 @@ public:
     Vector2Int Size() const;
     Vector2Int DrawableSize() const;
     bool IsMinimized() const;
+    // Resizes the window to `size` points (when it is not full screen).
+    void SetSize(Vector2Int size);
+    // Whether the system's screen saver and display sleep are held off while the game runs.
+    void SetKeepScreenAwake(bool keepAwake);
+    bool IsKeepingScreenAwake() const;
+    // A locked cursor is held inside the window; an unlocked one moves freely.
+    void SetCursorLocked(bool locked);
+    bool IsCursorLocked() const;
+    // The modes of the display the window is on, in the system's order (largest first); empty
+    // when the system lists none.
+    std::vector<DisplayMode> DisplayModes() const;
+    // The desktop's own mode on that display; a zero mode when the system cannot say.
+    DisplayMode DesktopDisplayMode() const;
     // The renderer the window was made for.
     WindowRenderer MadeFor() const { return madeFor; }
 

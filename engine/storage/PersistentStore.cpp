@@ -92,6 +92,8 @@ PersistentStore::~PersistentStore() {
 
 void PersistentStore::MakeCurrent() { CurrentStore() = this; }
 
+bool PersistentStore::HasCurrent() { return CurrentStore() != nullptr; }
+
 PersistentStore& PersistentStore::Current() {
     if (CurrentStore() == nullptr) {
         throw InvalidOperationError("No persistent store is current");

@@ -52,6 +52,8 @@ public:
     void MakeCurrent();
     // The store the program made current; an invalid-operation error when there is none.
     static PersistentStore& Current();
+    // Whether some store is current.
+    static bool HasCurrent();
 
     // False when the store fell back to memory: nothing written outlives the process.
     bool IsPersistent() const { return persistent; }

@@ -16,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/storage/PersistentStore.h"
 #include "engine/platform/DeviceVibration.h"
 #include "framework/platform/Display.h"
 #include "framework/quality/QualitySettings.h"
@@ -88,6 +89,36 @@ void Hardware::Setup(PlatformSystem& /*parent*/) {
     Display& display = Display::Main();
     display.neverSleeps = true;
     display.isCursorLocked = false;
+    ApplyScreenResolutionFromSaveGame();
+}
+
+void Hardware::ApplyScreenResolutionFromSaveGame() {
+    if (!profile.isChangeScreenResolutionAllowed || !Engine::PersistentStore::HasCurrent()) {
+        return;
+    }
+    Engine::PersistentStore& store = Engine::PersistentStore::Current();
+    const int width = store.GetInt(LastRunResolutionWidthKey, -1);
+    const int height = store.GetInt(LastRunResolutionHeightKey, -1);
+    const int refreshRate = store.GetInt(LastRunRefreshRateKey, 0);
+    if (width <= 0 || height <= 0 || refreshRate < 0) {
+        return;
+    }
+    SetScreenResolution(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), static_cast<std::uint32_t>(refreshRate),
+                        store.GetInt(LastRunIsWindowedKey, 0) != 0, true);
+}
+
+void Hardware::SaveScreenResolutionToSaveGame() {
+    if (!profile.isChangeScreenResolutionAllowed || !Engine::PersistentStore::HasCurrent()) {
+        return;
+    }
+    const Display& display = Display::Main();
+    const std::string width = std::to_string(display.currentResolution.width);
+    const std::string height = std::to_string(display.currentResolution.height);
+    const std::string rate = std::to_string(display.currentResolution.refreshRateRatio.numerator);
+    Engine::PersistentStore::Current().SetStrings({{LastRunResolutionWidthKey, width},
+                                                   {LastRunResolutionHeightKey, height},
+                                                   {LastRunRefreshRateKey, rate},
+                                                   {LastRunIsWindowedKey, display.isFullScreen ? "0" : "1"}});
 }
 
 std::string_view Hardware::PlatformGUID() const { return profile.platformGUID; }
@@ -128,6 +159,7 @@ void Hardware::SetScreenResolution(std::uint32_t width, std::uint32_t height, st
     const bool wasWindowed = !display.isFullScreen;
     display.currentResolution = ScreenResolution{width, height, RefreshRate{preferredRefreshRate, 1}};
     display.isFullScreen = !isWindowed;
+    SaveScreenResolutionToSaveGame();
     onScreenResolutionDidChange.Invoke();
     if (profile.isChangeToWindowedModeAllowed && wasWindowed != isWindowed) {
         onWindowedModeDidChange.Invoke(isWindowed);

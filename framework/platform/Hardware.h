@@ -39,7 +39,8 @@ public:
     // object on every later one; none when the resource is missing or unreadable (logged once).
     static const Quality::QualitySettings* LoadQualitySettings();
 
-    // Keeps the screen awake and leaves the pointer cursor free to move.
+    // Keeps the screen awake, leaves the pointer cursor free to move, and applies the mode the
+    // player chose last time.
     void Setup(PlatformSystem& parent) override;
 
     std::string_view PlatformGUID() const override;
@@ -68,14 +69,18 @@ public:
     // for it.
     void OpenURLInBrowser(const std::string& url) override;
 
-    void ApplyScreenResolutionFromSaveGame() {}
-    void SaveScreenResolutionToSaveGame() {}
+    // Where the player may change the resolution: requests the mode stored under the
+    // lastResolution keys when a positive width is stored (forced), and nothing otherwise.
+    void ApplyScreenResolutionFromSaveGame();
+    // Where the player may change the resolution (and a store is current): stores the screen's current mode under the
+    // lastResolution keys, in one write.
+    void SaveScreenResolutionToSaveGame();
     void CheckForWindowChanges() {}
 
     // Changes the screen only when the request is valid, not the current mode, and forced: to
-    // the size and rate (preferredRefreshRate / 1), full-screen unless windowed; then fires
-    // onScreenResolutionDidChange, and onWindowedModeDidChange when windowed mode is allowed and
-    // the request changed it.
+    // the size and rate (preferredRefreshRate / 1), full-screen unless windowed; then stores it
+    // for the next start (SaveScreenResolutionToSaveGame), fires onScreenResolutionDidChange, and
+    // onWindowedModeDidChange when windowed mode is allowed and the request changed it.
     void SetScreenResolution(std::uint32_t width, std::uint32_t height, std::uint32_t preferredRefreshRate, bool isWindowed,
                              bool forceResolutionChange);
     // Requests the resolution's size at the numerator of its refresh rate.

@@ -225,3 +225,39 @@ TEST_F(QualitySystemTest, TheDefaultResolutionIsTheForcedOneOrElseTheDisplays) {
 
 } // namespace
 } // namespace QualityTests
+
+namespace QualityTests {
+namespace {
+
+// The mode a player picks is stored and is the one the next start asks for.
+TEST_F(QualitySystemTest, TheChosenModeIsStoredAndAppliedAtTheNextStart) {
+    Korvo::Display& display = Korvo::Display::Main();
+    display.modes = {{1920, 1080, {60, 1}}, {1280, 720, {60, 1}}};
+    display.currentResolution = {1920, 1080, {60, 1}};
+    display.isFullScreen = true;
+    Start();
+    Korvo::Systems::Get<Korvo::PlatformSystem>()->hardware->SetScreenResolution(1024, 600, 60, true, true);
+    EXPECT_EQ(Store().GetString(Korvo::Hardware::LastRunResolutionWidthKey), "1024");
+    EXPECT_EQ(Store().GetString(Korvo::Hardware::LastRunResolutionHeightKey), "600");
+    EXPECT_EQ(Store().GetString(Korvo::Hardware::LastRunRefreshRateKey), "60");
+    EXPECT_EQ(Store().GetString(Korvo::Hardware::LastRunIsWindowedKey), "1");
+
+    // The next run starts on the display's own mode and is moved to the stored one.
+    Restart();
+    display.currentResolution = {1920, 1080, {60, 1}};
+    display.isFullScreen = true;
+    Start();
+    EXPECT_EQ(display.currentResolution, (Korvo::ScreenResolution{1024, 600, {60, 1}}));
+    EXPECT_FALSE(display.isFullScreen);
+
+    // The phone profile neither stores nor applies one.
+    Restart();
+    UseArgs({"--platform", "android"});
+    display.currentResolution = {1920, 1080, {60, 1}};
+    display.isFullScreen = true;
+    Start();
+    EXPECT_EQ(display.currentResolution, (Korvo::ScreenResolution{1920, 1080, {60, 1}}));
+}
+
+} // namespace
+} // namespace QualityTests

@@ -1,6 +1,6 @@
 // One 25-question session of the capital-cities mode played by a scripted player on the virtual
-// clock, through the booted game (every system ticking) with the real tables, pictures and save
-// game on a store in the temporary folder. Two figures, both main-thread CPU time:
+// clock, through the booted game (every system ticking, the content loaded from the built
+// bundles) with the real tables, pictures and save game on a store in the temporary folder. Two figures, both main-thread CPU time:
 //   cpuPerFrameMs     the mean of a frame during the session (phases, countdown, answers, rules);
 //                     the pictures decode on a worker thread and are not in it
 //   endOfGameFrameMs  the frame that finishes the session: statistics, the save written, the
@@ -18,9 +18,7 @@
 #include <vector>
 
 #include "engine/assets/AddressableImages.h"
-#include "engine/assets/DataAssets.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StartupSequence.h"
 #include "engine/core/Time.h"
@@ -67,14 +65,8 @@ public:
         Engine::StartupSequence startup;
         ZemloApplication::Prepare(startup);
         startup.Run(ZemloApplication::FirstScene);
-        auto& libraries = Engine::GameObject::Create("Libraries").AddComponent<Korvo::Loading::Libraries>();
-        for (const char* name : {"CountryDataLibrary", "LandmarksDataLibrary", "PeopleDataLibrary"}) {
-            owned.push_back(Engine::DataAssets::LoadFile(std::filesystem::path(ZEMLO_CONTENT_ROOT) / "Resources" /
-                                                         "Libraries" / (std::string(name) + ".json")));
-            libraries.libraries.emplace_back(owned.back().get());
-        }
-        States().ChangeState<GameStates::TitleState>();
-        Step();
+        // The front end loads (the tables with it) and enters the title.
+        StepUntil<GameStates::TitleState>();
         const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::Get();
         if (!saveGame) {
             throw std::runtime_error("no save game after signing in");
@@ -87,7 +79,6 @@ public:
     ~BootedGame() {
         QuestionManager::Cleanup();
         Korvo::Loading::Libraries::ResetForTests();
-        owned.clear();
         runtime.reset();
         Korvo::Systems::ResetForTests();
         EntryPoint::ResetForTests();
@@ -96,12 +87,21 @@ public:
 
     static Korvo::GameStateSystem& States() { return *Korvo::Systems::Get<Korvo::GameStateSystem>(); }
     void Step() { runtime->Step(FrameTime); }
+    template <class T>
+    void StepUntil() {
+        for (int frames = 0; frames < 10000; ++frames) {
+            if (dynamic_cast<T*>(States().CurrentGameState()) != nullptr) {
+                return;
+            }
+            Step();
+        }
+        throw std::runtime_error("the game never reached the state");
+    }
 
 private:
     TemporaryDirectory folder;
     Engine::PersistentStore store;
     std::unique_ptr<Engine::Runtime> runtime;
-    std::vector<std::unique_ptr<Engine::DataAsset>> owned;
 };
 
 void BM_PlaySession(benchmark::State& state) {
@@ -114,7 +114,8 @@ void BM_PlaySession(benchmark::State& state) {
     for (auto _ : state) {
         states.GetState<GameStates::GameSelectState>().ProceedToNextState("capitalcities");
         states.GetState<GameStates::PreGameState>().ProceedToNextState(false);
-        states.ChangeState<GameStates::InGameState>();
+        // The back end's loading is not part of the session's frames.
+        game.StepUntil<GameStates::InGameState>();
         double cpu = 0.0;
         int frames = 0;
         while (states.CurrentGameState() == &inGame) {

@@ -41,6 +41,7 @@
 #include "game/quiz/SwitzerlandRegionDataLibrary.h"
 #include "game/quiz/UKRegionDataLibrary.h"
 #include "game/quiz/USARegionDataLibrary.h"
+#include "game/screens/SelfDestructAfterLoading.h"
 #include "game/services/AchievementsSystem.h"
 #include "game/services/AdvertisingSystem.h"
 #include "game/services/AnalyticsSystem.h"
@@ -157,6 +158,9 @@ void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
     registry.Register<SwitzerlandRegionDataLibrary, RegionDataLibrary>("SwitzerlandRegionDataLibrary");
     registry.Register<UKRegionDataLibrary, RegionDataLibrary>("UKRegionDataLibrary");
     registry.Register<USARegionDataLibrary, RegionDataLibrary>("USARegionDataLibrary");
+
+    // Scene components.
+    registry.Register<SelfDestructAfterLoading, Engine::Behaviour>("SelfDestructAfterLoading");
 
     // Game modes: CreateGameModeFromGUID looks through the concrete ones in this order.
     registry.Register<GameMode>("GameMode");

@@ -1,11 +1,17 @@
 #pragma once
-// The state that loads the in-game content and moves on to the in-game state.
-// Scaffolding: its loading work is not built yet; entering it does nothing.
+// Loads the in-game content (the front end's bundles and scenes, "BackendUI", every bundle
+// loaded now, and for the globe mode "Earth") and changes to the in-game state; a failure shows
+// the loading-error notification, whose OK leads to the title state. An operation that ends
+// after the game has left the state changes no state.
 
 #include "framework/core/GameState.h"
 
 namespace GameStates {
 
-class LoadingToBackendState : public Korvo::GameState {};
+class LoadingToBackendState : public Korvo::GameState {
+public:
+    // Empties the dynamic-objects scene and starts the back end's loading operation.
+    void OnStateEnabled() override;
+};
 
 } // namespace GameStates

@@ -43,6 +43,7 @@ protected:
     BootTest() {
         Systems::ResetForTests();
         EntryPoint::ResetForTests();
+        Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
         runtime = std::make_unique<Engine::Runtime>();
         Engine::StartupSequence startup;
         ZemloApplication::Prepare(startup);

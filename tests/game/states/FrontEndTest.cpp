@@ -20,7 +20,8 @@ using namespace GameStates;
 class FrontEndTest : public PlayFixture {};
 
 TEST_F(FrontEndTest, TheFirstStartCreatesResetsAndWritesASaveGameAndCountsTheSession) {
-    EXPECT_TRUE(Korvo::StoredBytes::Read(Korvo::PlayerSavedData::cDataKey).empty());
+    // The front end loads and enters the title over an empty store.
+    BootAfresh();
     EnterTitle();
     const std::shared_ptr<ZemloSaveGame> saveGame = SaveGame();
     ASSERT_TRUE(saveGame);

@@ -1,8 +1,8 @@
 #pragma once
-// The whole game booted headless over a fresh store, with the real tables as its libraries, and a
-// scripted player who steps the game clock and answers right, wrong or not at all. The loading
-// states' work is not built yet, so the player enters the title and in-game states the way those
-// states will once their content has loaded.
+// The whole game booted headless over a fresh store, loading the built content as the program
+// does (the front end at start-up, the back end from the pre-game screen), with the real tables as
+// its libraries (a test may alter them), and a scripted player who steps the game clock and answers
+// right, wrong or not at all.
 
 #include <gtest/gtest.h>
 
@@ -70,9 +70,10 @@ protected:
         runtime.reset();
     }
 
-    // Boots the game and gives it every table of the content root; `change` may alter the country
-    // table first.
-    void BootWithTables(const std::function<void(CountryDataLibrary&)>& change = {}) {
+    // Boots the game, lets it load the front end and reach the title, and gives it every table of
+    // the content root in place of the loaded ones; `change` may alter the country table first.
+    // `fresh`: over an empty store.
+    void BootWithTables(const std::function<void(CountryDataLibrary&)>& change = {}, bool fresh = false) {
         if (runtime) {
             Korvo::Loading::Libraries::ResetForTests();
             ownedLibraries.clear();
@@ -81,9 +82,14 @@ protected:
             EntryPoint::ResetForTests();
             Korvo::OnlineServices::ResetForTests();
         }
+        if (fresh) {
+            store->DeleteAll();
+        }
         Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
         Korvo::Language::Localisation::ResetForTests();
         Boot();
+        StepUntil([] { return IsCurrent<GameStates::TitleState>(); }, 600);
+        Korvo::Loading::Libraries::ResetForTests();
         auto* libraries = &Engine::GameObject::Create("Libraries").AddComponent<Korvo::Loading::Libraries>();
         auto countries = QuizTestFixture::LoadRealLibrary<CountryDataLibrary>("CountryDataLibrary");
         if (change) {
@@ -106,10 +112,7 @@ protected:
     }
 
     // A new game over an empty store.
-    void BootAfresh() {
-        BootWithTables();
-        store->DeleteAll();
-    }
+    void BootAfresh() { BootWithTables({}, true); }
 
     static Korvo::GameStateSystem& States() { return Get<Korvo::GameStateSystem>(); }
     static GameStates::InGameState& InGame() { return States().GetState<GameStates::InGameState>(); }
@@ -133,9 +136,9 @@ protected:
         return stored.gameModeSavedData ? stored.gameModeSavedData->Get(guid, {}) : GameModeSavedData{};
     }
 
-    // The title state entered as the loading state will, with the sign-in answered.
+    // The title state, which the front end's loading has entered, with the sign-in answered.
     void EnterTitle() {
-        States().ChangeState<GameStates::TitleState>();
+        ASSERT_TRUE(IsCurrent<GameStates::TitleState>());
         Step(3);
     }
 
@@ -156,12 +159,13 @@ protected:
         StartFromTitle(true);
     }
 
-    // From the pre-game screen into a session, entering the in-game state as the loading state will.
+    // From the pre-game screen into a session, once the back end's loading has entered it.
     void PlayFromPreGame(bool isPractice) {
         ASSERT_TRUE(IsCurrent<GameStates::PreGameState>());
         States().GetState<GameStates::PreGameState>().ProceedToNextState(isPractice);
         ASSERT_TRUE(IsCurrent<GameStates::LoadingToBackendState>());
-        States().ChangeState<GameStates::InGameState>();
+        StepUntil([] { return !IsCurrent<GameStates::LoadingToBackendState>(); }, 600);
+        ASSERT_TRUE(IsCurrent<GameStates::InGameState>());
     }
 
     // From the game selection into a session of the mode.

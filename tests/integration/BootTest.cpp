@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupSequence.h"
+#include "engine/storage/PersistentStore.h"
 #include "framework/audio/AudioListenerSystem.h"
 #include "framework/audio/MusicSystem.h"
 #include "framework/audio/SFXSystem.h"
@@ -40,21 +41,28 @@ namespace {
 
 class BootTest : public ::testing::Test {
 protected:
-    BootTest() {
+    BootTest() : dataDir(std::filesystem::temp_directory_path() / ("zemlo-boot-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dataDir);
         Systems::ResetForTests();
         EntryPoint::ResetForTests();
         Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
         runtime = std::make_unique<Engine::Runtime>();
+        store = std::make_unique<Engine::PersistentStore>(dataDir);
+        store->MakeCurrent();
         Engine::StartupSequence startup;
         ZemloApplication::Prepare(startup);
         startup.Run(ZemloApplication::FirstScene);
     }
     ~BootTest() override {
         runtime.reset();
+        store.reset();
         Systems::ResetForTests();
         EntryPoint::ResetForTests();
+        std::filesystem::remove_all(dataDir);
     }
+    std::filesystem::path dataDir;
     std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<Engine::PersistentStore> store;
 };
 
 TEST_F(BootTest, TheSixteenSystemsTickInTheirDesignedOrder) {

@@ -18,7 +18,7 @@ namespace RenderTests {
 inline constexpr int GoldenTolerance = 3;
 
 inline void ExpectMatchesGolden(const Engine::RgbaImage& drawn, const std::string& name) {
-    const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "goldens" / (name + ".png");
+    const std::filesystem::path golden = std::filesystem::path(ZEMLO_TESTS_SOURCE_DIR) / "engine" / "render" / "goldens" / (name + ".png");
     if (const char* update = std::getenv("ZEMLO_UPDATE_GOLDENS"); update && std::string(update) == "1") {
         Engine::PngFile::Write(golden, drawn);
         GTEST_SKIP() << "wrote " << golden;

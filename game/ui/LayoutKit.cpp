@@ -1,0 +1,200 @@
+#include "game/ui/LayoutKit.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Exceptions.h"
+#include "engine/render/TextLabel.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/render/Texture2D.h"
+#include "game/ui/PillToggle.h"
+
+namespace Zemlo::UI {
+
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+
+namespace {
+
+std::filesystem::path ResourceFile(std::string_view name) {
+    const std::optional<std::filesystem::path> path = Engine::Resources::Path(name);
+    if (!path) {
+        throw Engine::Exception("The front end needs the built-in resource '" + std::string(name) + "', which is missing");
+    }
+    return *path;
+}
+
+} // namespace
+
+LayoutKit LayoutKit::Load(Engine::DataAssetStore& store) {
+    return LayoutKit{
+        .store = store,
+        .interface = Engine::SpriteSheet::Load(ResourceFile("SpriteSheets/Interface.json")),
+        .icons = Engine::SpriteSheet::Load(ResourceFile("SpriteSheets/InterfaceIcons.json")),
+        .flags = Engine::SpriteSheet::Load(ResourceFile("SpriteSheets/CountryFlagsSmall.json")),
+        .worldMap = Engine::Sprite::Create(Engine::Texture2D::Load(ResourceFile("Textures/WorldMap.png")), "WorldMap"),
+        .fonts = &dynamic_cast<Korvo::UI::FontGroup&>(store.Load("UI/Fonts")),
+    };
+}
+
+std::shared_ptr<const Engine::Sprite> LayoutKit::Sprite(const Engine::SpriteSheet& sheet, std::string_view name) const {
+    std::shared_ptr<const Engine::Sprite> sprite = sheet.Find(name);
+    if (!sprite) {
+        throw Engine::Exception("The interface sprite sheets have no sprite '" + std::string(name) + "'");
+    }
+    return sprite;
+}
+
+Engine::AnimatorController* LayoutKit::Controller(std::string_view name) const {
+    return &dynamic_cast<Engine::AnimatorController&>(store.Load(name));
+}
+
+RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.GetTransform()); }
+
+RectTransform& Place(GameObject& object, Vector2 min, Vector2 max, Vector2 size, Vector2 position) {
+    RectTransform& rect = RectOf(object);
+    rect.SetAnchorMin(min);
+    rect.SetAnchorMax(max);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+RectTransform& Stretch(GameObject& object) { return Place(object, {0, 0}, {1, 1}); }
+
+Engine::Image& AddImage(GameObject& object, std::shared_ptr<const Engine::Sprite> sprite, Engine::Color color, bool sliced) {
+    auto& image = object.AddComponent<Engine::Image>();
+    image.SetSprite(std::move(sprite));
+    image.SetType(sliced ? Engine::ImageType::Sliced : Engine::ImageType::Simple);
+    image.SetColor(color);
+    return image;
+}
+
+Korvo::UI::LabelHelper& AddLabel(const LayoutKit& kit, GameObject& parent, const std::string& name, float size,
+                                 Engine::Color color) {
+    GameObject& object = GameObject::CreateUI(name, parent.GetTransform());
+    auto& label = object.AddComponent<Engine::TextLabel>();
+    label.SetBestFit(true);
+    label.SetMaxFontSize(size);
+    label.SetMinFontSize(size * BestFitShrink);
+    label.SetHorizontalAlignment(Engine::HorizontalAlignment::Centre);
+    label.SetVerticalAlignment(Engine::VerticalAlignment::Middle);
+    label.SetColor(color);
+    label.SetRaycastTarget(false);
+    auto& helper = object.AddComponent<Korvo::UI::LabelHelper>();
+    helper.settings.fontGroup = kit.fonts;
+    return helper;
+}
+
+void Tint(Engine::Selectable& selectable, const Palette::ButtonFamily& family) {
+    selectable.colors.normalColor = family.normal;
+    selectable.colors.highlightedColor = family.highlighted;
+    selectable.colors.selectedColor = family.highlighted;
+    selectable.colors.pressedColor = family.pressed;
+    selectable.colors.disabledColor = family.disabled;
+}
+
+Korvo::UI::KorvoButton& AddButtonFace(const LayoutKit& kit, GameObject& object, const Palette::ButtonFamily& family,
+                                      std::string_view face, std::string_view shadow, bool sliced) {
+    GameObject& shadowObject = GameObject::CreateUI("Shadow", object.GetTransform());
+    Stretch(shadowObject).SetSizeDelta({20, 20});
+    RectOf(shadowObject).SetAnchoredPosition({0, -4});
+    AddImage(shadowObject, kit.Sprite(*kit.interface, shadow), {0, 0, 0, 0.35f}, sliced).SetRaycastTarget(false);
+    GameObject& faceObject = GameObject::CreateUI("Face", object.GetTransform());
+    Stretch(faceObject);
+    Engine::Image& faceImage = AddImage(faceObject, kit.Sprite(*kit.interface, face), Engine::Color::White(), sliced);
+    auto& button = object.AddComponent<Korvo::UI::KorvoButton>();
+    button.targetGraphic = &faceImage;
+    Tint(button, family);
+    return button;
+}
+
+Korvo::UI::KorvoButton& AddTextButton(const LayoutKit& kit, GameObject& parent, const std::string& name,
+                                      const Palette::ButtonFamily& family, const char* key) {
+    GameObject& object = GameObject::CreateUI(name, parent.GetTransform());
+    Korvo::UI::KorvoButton& button = AddButtonFace(kit, object, family, "ButtonFace", "ButtonShadow", true);
+    GameObject& gloss = GameObject::CreateUI("Gloss", object.GetTransform());
+    Stretch(gloss);
+    AddImage(gloss, kit.Sprite(*kit.interface, "ButtonGloss"), {1, 1, 1, 0.14f}, true).SetRaycastTarget(false);
+    Korvo::UI::LabelHelper& label = AddLabel(kit, object, "Label", ButtonTextSize, family.label);
+    Stretch(label.GetGameObject()).SetSizeDelta({-48, -8});
+    label.SetLocalisationKey(key);
+    return button;
+}
+
+Korvo::UI::KorvoButton& AddIconButton(const LayoutKit& kit, GameObject& parent, const std::string& name, std::string_view icon) {
+    GameObject& object = GameObject::CreateUI(name, parent.GetTransform());
+    RectOf(object).SetSizeDelta({72, 72});
+    Korvo::UI::KorvoButton& button = AddButtonFace(kit, object, Palette::NeutralGrey, "Circle", "CircleShadow", false);
+    GameObject& iconObject = GameObject::CreateUI("Icon", object.GetTransform());
+    Place(iconObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
+    AddImage(iconObject, kit.Sprite(*kit.icons, icon), Palette::TextPrimary, false).SetRaycastTarget(false);
+    return button;
+}
+
+Korvo::UI::KorvoButton& AddCard(const LayoutKit& kit, GameObject& parent, const std::string& name,
+                                std::shared_ptr<const Engine::Sprite> picture, Vector2 pictureSize, const char* key) {
+    GameObject& object = GameObject::CreateUI(name, parent.GetTransform());
+    const Palette::ButtonFamily surface{Palette::Surface, Palette::SurfaceRaised, Palette::Surface, Palette::Surface, Palette::TextPrimary};
+    Korvo::UI::KorvoButton& button = AddButtonFace(kit, object, surface, "CardFace", "CardShadow", true);
+    GameObject& pictureObject = GameObject::CreateUI("Picture", object.GetTransform());
+    Place(pictureObject, {0.5f, 1}, {0.5f, 1}, pictureSize, {0, -20 - pictureSize.y / 2});
+    Engine::Image& image = AddImage(pictureObject, std::move(picture), Engine::Color::White(), false);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    Korvo::UI::LabelHelper& label = AddLabel(kit, object, "Name", ButtonTextSize, Palette::TextPrimary);
+    Place(label.GetGameObject(), {0, 0}, {1, 0}, {-32, 56}, {0, 16 + 28});
+    label.SetLocalisationKey(key);
+    return button;
+}
+
+Korvo::UI::KorvoButton& AddBackButton(const LayoutKit& kit, GameObject& root) {
+    Korvo::UI::KorvoButton& back = AddIconButton(kit, root, "BackButton", "Back");
+    Place(back.GetGameObject(), {0, 1}, {0, 1}, {72, 72}, {32 + 36, -(32 + 36)});
+    return back;
+}
+
+GameObject& AddCardGrid(GameObject& root, Vector2 cellSize, int fixedColumns) {
+    GameObject& grid = GameObject::CreateUI("Cards", root.GetTransform());
+    Place(grid, {0, 0}, {1, 1}, {-64, -(32 + 72 + 16) * 2}, {0, 0});
+    auto& layout = grid.AddComponent<Engine::GridLayoutGroup>();
+    layout.SetCellSize(cellSize);
+    layout.SetSpacing({16, 16});
+    layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    if (fixedColumns > 0) {
+        layout.SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+        layout.SetConstraintCount(fixedColumns);
+    }
+    return grid;
+}
+
+Engine::Toggle& AddToggleRow(const LayoutKit& kit, GameObject& parent, const std::string& name, const char* key) {
+    GameObject& row = GameObject::CreateUI(name, parent.GetTransform());
+    RectOf(row).SetSizeDelta({420, 60});
+    Korvo::UI::LabelHelper& label = AddLabel(kit, row, "Label", BodySize, Palette::TextPrimary);
+    Place(label.GetGameObject(), {0, 0}, {1, 1}, {-96, 0}, {-48, 0});
+    label.Label()->SetHorizontalAlignment(Engine::HorizontalAlignment::Left);
+    label.SetLocalisationKey(key);
+
+    GameObject& switchObject = GameObject::CreateUI("Switch", row.GetTransform());
+    Place(switchObject, {1, 0.5f}, {1, 0.5f}, {72, 40}, {-36, 0});
+    Engine::Image& track = AddImage(switchObject, kit.Sprite(*kit.interface, "Pill"), Palette::NeutralGrey.normal, true);
+    GameObject& onObject = GameObject::CreateUI("On", switchObject.GetTransform());
+    Stretch(onObject);
+    Engine::Image& on = AddImage(onObject, kit.Sprite(*kit.interface, "Pill"), Palette::Positive.normal, true);
+    on.SetRaycastTarget(false);
+    GameObject& knob = GameObject::CreateUI("Knob", switchObject.GetTransform());
+    Place(knob, {0.5f, 0.5f}, {0.5f, 0.5f}, {32, 32}, {-16, 0});
+    AddImage(knob, kit.Sprite(*kit.interface, "Circle"), Palette::TextPrimary, false).SetRaycastTarget(false);
+
+    auto& toggle = switchObject.AddComponent<Engine::Toggle>();
+    toggle.targetGraphic = &track;
+    toggle.colors.highlightedColor = Palette::Hex(0xDDE4F5);
+    toggle.graphic = &on;
+    switchObject.AddComponent<PillToggle>().knob = &RectOf(knob);
+    return toggle;
+}
+
+} // namespace Zemlo::UI

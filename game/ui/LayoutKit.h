@@ -1,0 +1,110 @@
+#pragma once
+// LayoutKit: the sprite sheets, fonts and animator controllers that the screens built in code share,
+// and the builders of their common pieces (screen roots, labels, buttons, cards, toggles), drawn
+// after docs/ART.md. Scaffolding with the layouts that use it, until scene files describe the screens.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/DataAssetStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/CanvasScaler.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/AnimatorController.h"
+#include "engine/ui/Toggle.h"
+#include "framework/ui/FontGroup.h"
+#include "framework/ui/KorvoButton.h"
+#include "framework/ui/LabelHelper.h"
+#include "game/ui/Palette.h"
+
+namespace Zemlo::UI {
+
+// Type scale (docs/ART.md, "Type").
+inline constexpr float DisplaySize = 88;
+inline constexpr float TitleSize = 48;
+inline constexpr float ButtonTextSize = 30;
+inline constexpr float BodySize = 26;
+inline constexpr float BestFitShrink = 0.7f;
+
+struct LayoutKit {
+    Engine::DataAssetStore& store;
+    std::shared_ptr<Engine::SpriteSheet> interface;
+    std::shared_ptr<Engine::SpriteSheet> icons;
+    std::shared_ptr<Engine::SpriteSheet> flags;
+    std::shared_ptr<const Engine::Sprite> worldMap;
+    Korvo::UI::FontGroup* fonts = nullptr;
+
+    // Loads the interface sheets, the small flags, the world map and the font group; the data
+    // assets stay in `store`. Missing or bad content raises its error.
+    static LayoutKit Load(Engine::DataAssetStore& store);
+
+    std::shared_ptr<const Engine::Sprite> Sprite(const Engine::SpriteSheet& sheet, std::string_view name) const;
+    Engine::AnimatorController* Controller(std::string_view name) const;
+};
+
+Engine::RectTransform& RectOf(Engine::GameObject& object);
+
+// Anchors the object's rect to the fractions `min`..`max` of its parent, grown by `size`, moved by `position`.
+Engine::RectTransform& Place(Engine::GameObject& object, Engine::Vector2 min, Engine::Vector2 max, Engine::Vector2 size = {0, 0},
+                             Engine::Vector2 position = {0, 0});
+Engine::RectTransform& Stretch(Engine::GameObject& object);
+
+// A screen's root: a canvas scaled by the shorter side of the 1280 x 720 reference, a canvas group,
+// the show/hide animator and the screen itself. The root stays inactive until the caller
+// activates it, so that the screen wakes complete.
+template <class ScreenType>
+ScreenType& MakeScreen(const LayoutKit& kit, const std::string& name, int sortingOrder, const char* controller) {
+    Engine::GameObject& root = Engine::GameObject::CreateUI(name);
+    root.SetActive(false);
+    auto& canvas = root.AddComponent<Engine::Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
+    auto& scaler = root.AddComponent<Engine::CanvasScaler>();
+    scaler.SetScaleMode(Engine::CanvasScaleMode::ScaleWithShorterSide);
+    scaler.SetReferenceResolution({1280, 720});
+    root.AddComponent<Engine::CanvasGroup>();
+    root.AddComponent<Engine::Animator>().SetController(kit.Controller(controller));
+    return root.AddComponent<ScreenType>();
+}
+
+Engine::Image& AddImage(Engine::GameObject& object, std::shared_ptr<const Engine::Sprite> sprite, Engine::Color color, bool sliced);
+
+// A best-fitting, centred label in the font of the current language; give it a key or a text.
+Korvo::UI::LabelHelper& AddLabel(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name, float size,
+                                 Engine::Color color);
+
+// The button's tints: the face is white, so the family's shades are its colours.
+void Tint(Engine::Selectable& selectable, const Palette::ButtonFamily& family);
+
+// A soft shadow below a rounded face, the face (the target of the family's tints) and its gloss.
+Korvo::UI::KorvoButton& AddButtonFace(const LayoutKit& kit, Engine::GameObject& object, const Palette::ButtonFamily& family,
+                                      std::string_view face, std::string_view shadow, bool sliced);
+
+// A main or secondary button with a localised label.
+Korvo::UI::KorvoButton& AddTextButton(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name,
+                                      const Palette::ButtonFamily& family, const char* key);
+
+// A 72-unit round button of the grey family with a 40-unit icon.
+Korvo::UI::KorvoButton& AddIconButton(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name, std::string_view icon);
+
+// A card of the surface colour: `picture` (an icon or a flag) above the localised name.
+Korvo::UI::KorvoButton& AddCard(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name,
+                                std::shared_ptr<const Engine::Sprite> picture, Engine::Vector2 pictureSize, const char* key);
+
+// The back button in the top start corner.
+Korvo::UI::KorvoButton& AddBackButton(const LayoutKit& kit, Engine::GameObject& root);
+
+// The grid that holds a selection screen's cards, centred below the back button's row; with
+// `fixedColumns` 0 the columns follow the window's width.
+Engine::GameObject& AddCardGrid(Engine::GameObject& root, Engine::Vector2 cellSize, int fixedColumns);
+
+// A pill switch (grey track, green when on, white knob) with its localised label at its start side.
+Engine::Toggle& AddToggleRow(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name, const char* key);
+
+} // namespace Zemlo::UI

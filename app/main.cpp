@@ -33,11 +33,13 @@
 #include "engine/storage/PersistentStore.h"
 #include "framework/core/BuildVersion.h"
 #include "framework/core/Systems.h"
+#include "framework/input/InputScript.h"
 #include "framework/platform/Display.h"
 #include "framework/platform/Hardware.h"
 #include "framework/platform/PlatformProfile.h"
 #include "framework/platform/PlatformSystem.h"
 #include "framework/platform/WindowDisplay.h"
+#include "framework/ui/InputScriptPlayer.h"
 #include "game/ZemloApplication.h"
 #include "StartupTrace.h"
 
@@ -61,12 +63,23 @@ constexpr const char* Usage =
     "  --frames N         stop after N frames\n"
     "  --screenshot FILE  write frame N (of --frames N) to FILE as a PNG and exit; the frames run\n"
     "                     on a virtual clock, as fast as possible\n"
+    "  --input FILE       play the player's actions written in FILE (taps on named controls, keys,\n"
+    "                     controller buttons, waits, screenshots; see below); with --headless or\n"
+    "                     --offscreen the run ends when the script does\n"
     "  --content DIR      read the built-in files from DIR (default: 'content' next to the program)\n"
     "  --data-dir DIR     keep the player's progress in DIR (default: $XDG_DATA_HOME/zemlo,\n"
     "                     else ~/.local/share/zemlo)\n"
     "  --platform NAME    the hardware profile: desktop (default) or android\n"
     "  --version          print the version and exit\n"
-    "  --help             print this help and exit\n";
+    "  --help             print this help and exit\n"
+    "\n"
+    "An input script has one step per line ('#' starts a comment):\n"
+    "  wait N             let N frames pass\n"
+    "  tap NAME           tap the control called NAME once a screen shows it\n"
+    "  key NAME           press a key: return, escape, space, upArrow, a, 1, ...\n"
+    "  pad NAME           press a controller button: buttonSouth, buttonEast, start, ...\n"
+    "  screenshot FILE    write the next frame to FILE as a PNG\n"
+    "  quit               end the run\n";
 
 // The phone's portrait shape, in points, for the Android profile's window.
 constexpr Engine::Vector2Int PhoneWindowSize{405, 720};
@@ -86,6 +99,7 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> content;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<Korvo::Input::InputScript> input;
 };
 
 // Reads "WxH" with both sides whole numbers from 1 to 16384.
@@ -183,6 +197,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.content = *text;
+        } else if (arg == "--input") {
+            const std::string* path = value();
+            if (path == nullptr) {
+                return std::nullopt;
+            }
+            try {
+                options.input = Korvo::Input::InputScript::Load(*path);
+            } catch (const Engine::ArgumentError& e) {
+                error = e.what();
+                return std::nullopt;
+            }
         } else if (arg == "--data-dir") {
             const std::string* text = value();
             if (!text) {
@@ -214,6 +239,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     if (options.screenshot && options.headless) {
         error = "--screenshot needs something drawn: use it without --headless";
         return std::nullopt;
+    }
+    if (options.input && options.headless) {
+        for (const Korvo::Input::InputScript::Step& step : options.input->Steps()) {
+            if (step.action == Korvo::Input::InputScript::Action::Screenshot) {
+                error = options.input->SourceName() + ":" + std::to_string(step.line) +
+                        ": a screenshot needs something drawn: use the script without --headless";
+                return std::nullopt;
+            }
+        }
     }
     if (options.screenshot && (!options.frames || *options.frames < 1)) {
         error = "--screenshot needs --frames N (at least 1) to say which frame to write";
@@ -279,14 +313,51 @@ int RunHeadless(const Options& options) {
     Engine::NullRenderer renderer(options.size);
     Engine::FrameRenderer frames(renderer);
     StartGame();
+    std::optional<Korvo::UI::InputScriptPlayer> script;
+    if (options.input) {
+        script.emplace(*options.input);
+    }
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (stopRequested || runtime.IsQuitRequested()) {
             break;
+        }
+        if (script) {
+            if (script->IsFinished() && !options.frames) {
+                break;
+            }
+            try {
+                script->BeforeFrame();
+            } catch (const Engine::Exception& e) {
+                std::fprintf(stderr, "zemlo: %s\n", e.what());
+                runtime.Shutdown();
+                return 1;
+            }
+            if (script->IsQuitRequested()) {
+                break;
+            }
         }
         runtime.Step(VirtualFrameSeconds);
     }
     runtime.Shutdown();
     return 0;
+}
+
+// Writes the frame just drawn to each of `files`; false (after saying why) when it can't.
+bool WriteCaptures(Engine::FrameRenderer& frames, const std::vector<std::filesystem::path>& files) {
+    const std::optional<Engine::RgbaImage> image = frames.TakeCapture();
+    if (!image) {
+        std::fprintf(stderr, "zemlo: the frame for %s was not drawn\n", files.front().c_str());
+        return false;
+    }
+    for (const std::filesystem::path& file : files) {
+        try {
+            Engine::PngFile::Write(file, *image);
+        } catch (const Engine::Exception& e) {
+            std::fprintf(stderr, "zemlo: can't write the screenshot %s: %s\n", file.c_str(), e.what());
+            return false;
+        }
+    }
+    return true;
 }
 
 // Runs the game on `store` drawn by `renderer` (into `window`, if any) until it quits, is stopped
@@ -311,19 +382,49 @@ int RunRendered(const Options& options, Engine::PersistentStore& store, Engine::
         platform->hardware->onScreenResolutionDidChange.Add([window] { Korvo::WindowDisplay::Apply(Korvo::Display::Main(), *window); });
         Korvo::WindowDisplay::Apply(Korvo::Display::Main(), *window);
     }
+    std::optional<Korvo::UI::InputScriptPlayer> script;
+    if (options.input) {
+        script.emplace(*options.input);
+    }
     Engine::FramePacer pacer;
-    const bool virtualClock = options.screenshot.has_value();
+    // Screenshots and scripts without a window step the virtual clock.
+    const bool virtualClock = options.screenshot.has_value() || (script && !window);
+    bool screenshotWritten = false;
     for (long frame = 1; !options.frames || frame <= *options.frames; ++frame) {
         if (stopRequested || runtime.IsQuitRequested()) {
             break;
         }
+        std::vector<std::filesystem::path> captures;
+        if (script) {
+            try {
+                script->BeforeFrame();
+            } catch (const Engine::Exception& e) {
+                std::fprintf(stderr, "zemlo: %s\n", e.what());
+                runtime.Shutdown();
+                return 1;
+            }
+            if (script->IsQuitRequested()) {
+                break;
+            }
+            if (std::optional<std::filesystem::path> shot = script->TakeScreenshotRequest()) {
+                captures.push_back(std::move(*shot));
+            }
+        }
         if (options.screenshot && frame == *options.frames) {
+            captures.push_back(*options.screenshot);
+            screenshotWritten = true;
+        }
+        if (!captures.empty()) {
             frames.RequestCapture();
         }
         pacer.SetFramesPerSecond(Engine::FrameSettings::Main().targetFrameRate);
         runtime.Step(virtualClock ? VirtualFrameSeconds : pacer.BeginFrame());
         if (window) {
             Korvo::WindowDisplay::Read(Korvo::Display::Main(), *window);
+        }
+        if (!captures.empty() && !WriteCaptures(frames, captures)) {
+            runtime.Shutdown();
+            return 1;
         }
         if (frame == 1) {
             trace.Mark("first-frame");
@@ -334,15 +435,14 @@ int RunRendered(const Options& options, Engine::PersistentStore& store, Engine::
         if (!virtualClock) {
             pacer.EndFrame(frames.LastFrameDrawn() && renderer.PresentsWithVsync());
         }
+        if (script && script->IsFinished() && !window && !options.frames) {
+            break;
+        }
     }
     runtime.Shutdown();
-    if (options.screenshot) {
-        const std::optional<Engine::RgbaImage> image = frames.TakeCapture();
-        if (!image) {
-            std::fprintf(stderr, "zemlo: the game stopped before frame %ld; no screenshot was written\n", *options.frames);
-            return 1;
-        }
-        Engine::PngFile::Write(*options.screenshot, *image);
+    if (options.screenshot && !screenshotWritten) {
+        std::fprintf(stderr, "zemlo: the game stopped before frame %ld; no screenshot was written\n", *options.frames);
+        return 1;
     }
     return 0;
 }

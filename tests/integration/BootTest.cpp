@@ -176,4 +176,28 @@ TEST(ZemloExecutable, PrintsTheBuildVersionFromTheContentRoot) {
     EXPECT_NE(output.find("--headless"), std::string::npos);
 }
 
+TEST(ZemloExecutable, PlaysAnInputScriptOffscreenAndRejectsABadOne) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zemlo-script-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto write = [&](const char* name, const std::string& text) {
+        std::FILE* file = std::fopen((dir / name).c_str(), "w");
+        std::fputs(text.c_str(), file);
+        std::fclose(file);
+        return "'" + (dir / name).string() + "'";
+    };
+    const std::string data = " --data-dir '" + (dir / "store").string() + "'";
+    std::string output;
+    const std::string walk = write("walk.txt", "wait 20\nscreenshot " + std::string((dir / "title.png").c_str()) + "\ntap StartButton\nwait 5\n");
+    EXPECT_EQ(RunZemlo("--offscreen --size 320x180 --input " + walk + data, output), 0) << output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "title.png")) << output;
+
+    EXPECT_EQ(RunZemlo("--headless --input " + write("bad.txt", "wait 1\nfly away\n") + data, output), 2);
+    EXPECT_NE(output.find("bad.txt:2: unknown step 'fly'"), std::string::npos) << output;
+    EXPECT_EQ(RunZemlo("--headless --input " + walk + data, output), 2);
+    EXPECT_NE(output.find("walk.txt:2: a screenshot needs something drawn"), std::string::npos) << output;
+    EXPECT_EQ(RunZemlo("--headless --input " + write("lost.txt", "tap NoSuchButton\n") + data, output), 1);
+    EXPECT_NE(output.find("lost.txt:1: no control called 'NoSuchButton'"), std::string::npos) << output;
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace

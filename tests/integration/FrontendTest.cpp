@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/core/Application.h"
@@ -19,7 +20,10 @@
 #include "engine/ui/Animator.h"
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
+#include "framework/input/InputScript.h"
+#include "framework/ui/InputScriptPlayer.h"
 #include "framework/ui/Screen.h"
+#include "engine/core/Exceptions.h"
 #include "game/EntryPoint.h"
 #include "game/ZemloApplication.h"
 #include "engine/core/GameObject.h"
@@ -303,6 +307,42 @@ TEST_F(FrontendTest, TheAgeQuestionConfirmsNothingAtZeroAndSplitsFifteenFromSixt
         TapOnShown("ConfirmButton");
         EXPECT_EQ(saveGame->userAge, c.stored);
         EXPECT_EQ(states->CurrentGameState() != &states->GetState<GameStates::NeutralUserAgeRequestState>(), c.movesOn);
+    }
+}
+
+TEST_F(FrontendTest, AnInputScriptTapsNamedControlsOnceTheirScreenIsShown) {
+    Korvo::UI::InputScriptPlayer player(Korvo::Input::InputScript::Parse("tap StartButton\nwait 3\nscreenshot age.png\n", "walk"));
+    std::vector<std::filesystem::path> screenshots;
+    for (int frame = 0; frame < 300 && !player.IsFinished(); ++frame) {
+        player.BeforeFrame();
+        if (auto shot = player.TakeScreenshotRequest()) {
+            screenshots.push_back(*shot);
+        }
+        Step();
+    }
+    ASSERT_TRUE(player.IsFinished());
+    EXPECT_EQ(screenshots, std::vector<std::filesystem::path>{"age.png"});
+    Step(30);
+    EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::NeutralUserAgeRequestState>());
+    EXPECT_FALSE(player.IsQuitRequested());
+}
+
+TEST_F(FrontendTest, AnInputScriptFailsOnAControlThatNeverShowsAndOnAKeyTheKeyboardLacks) {
+    Korvo::UI::InputScriptPlayer missing(Korvo::Input::InputScript::Parse("wait 1\ntap NoSuchButton", "walk"));
+    try {
+        for (int frame = 0; frame <= Korvo::Input::InputScript::TapWaitFrames + 2; ++frame) {
+            missing.BeforeFrame();
+        }
+        ADD_FAILURE() << "the missing control was not reported";
+    } catch (const Engine::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("walk:2: no control called 'NoSuchButton'"), std::string::npos) << e.what();
+    }
+    Korvo::UI::InputScriptPlayer badKey(Korvo::Input::InputScript::Parse("key f99", "keys"));
+    try {
+        badKey.BeforeFrame();
+        ADD_FAILURE() << "the unknown key was not reported";
+    } catch (const Engine::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("keys:1:"), std::string::npos) << e.what();
     }
 }
 

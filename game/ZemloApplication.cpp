@@ -68,6 +68,7 @@
 #include "game/states/RegionSelectState.h"
 #include "game/states/ResetHighScores_AreYouSureState.h"
 #include "game/states/TitleState.h"
+#include "game/ui/ZemloScreen.h"
 
 void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
     using Korvo::Systems;
@@ -161,6 +162,12 @@ void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
 
     // Scene components.
     registry.Register<SelfDestructAfterLoading, Engine::Behaviour>("SelfDestructAfterLoading");
+    registry.Register<Zemlo::UI::ZemloScreen, Korvo::UI::Screen>("Zemlo.UI.ZemloScreen")
+        .Field("music", &Zemlo::UI::ZemloScreen::music)
+        .Field("transitionIn", &Zemlo::UI::ZemloScreen::transitionIn)
+        .Field("TransitionInDelayTime", &Zemlo::UI::ZemloScreen::TransitionInDelayTime)
+        .Field("transitionOut", &Zemlo::UI::ZemloScreen::transitionOut)
+        .Field("TransitionOutDelayTime", &Zemlo::UI::ZemloScreen::TransitionOutDelayTime);
 
     // Game modes: CreateGameModeFromGUID looks through the concrete ones in this order.
     registry.Register<GameMode>("GameMode");

@@ -25,6 +25,7 @@
 #include "framework/quality/QualityRegistration.h"
 #include "framework/quality/QualitySystem.h"
 #include "framework/ui/ButtonAssociation.h"
+#include "framework/ui/ButtonSFX.h"
 #include "framework/ui/FontGroup.h"
 #include "framework/ui/KorvoButton.h"
 #include "framework/ui/KorvoScroller.h"
@@ -109,6 +110,10 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
         .Field("secondLabel", &UI::KorvoScroller::secondLabel)
         .Handler("DoScrollLeft", &UI::KorvoScroller::DoScrollLeft)
         .Handler("DoScrollRight", &UI::KorvoScroller::DoScrollRight);
+    registry.Register<UI::ButtonSFX, Engine::Behaviour>("Korvo.UI.ButtonSFX")
+        .Field("onClickSFX", &UI::ButtonSFX::onClickSFX)
+        .Field("onSelectSFX", &UI::ButtonSFX::onSelectSFX)
+        .Field("onHoverSFX", &UI::ButtonSFX::onHoverSFX);
     registry.Register<UI::ButtonAssociation, Engine::Behaviour>("Korvo.UI.ButtonAssociation")
         .Field("controlAssociation", &UI::ButtonAssociation::controlAssociation);
     registry.Register<UI::UIActionMapAssociation, Engine::Behaviour>("Korvo.UI.UIActionMapAssociation")

@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Exceptions.h"
 #include "engine/render/TextLabel.h"
+#include "framework/ui/ButtonSFX.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/render/Texture2D.h"
 #include "game/ui/PillToggle.h"
@@ -49,6 +50,22 @@ std::shared_ptr<const Engine::Sprite> LayoutKit::Sprite(const Engine::SpriteShee
 
 Engine::AnimatorController* LayoutKit::Controller(std::string_view name) const {
     return &dynamic_cast<Engine::AnimatorController&>(store.Load(name));
+}
+
+Korvo::Audio::SFXConfig* LayoutKit::Sound(std::string_view name) const {
+    return &dynamic_cast<Korvo::Audio::SFXConfig&>(store.Load(name));
+}
+
+void UseTransitionSounds(const LayoutKit& kit, ZemloScreen& screen) {
+    screen.transitionIn = kit.Sound("Audio/SFX/TransitionIn");
+    screen.transitionOut = kit.Sound("Audio/SFX/TransitionOut");
+}
+
+void AddButtonSounds(const LayoutKit& kit, GameObject& object) {
+    auto& sounds = object.AddComponent<Korvo::UI::ButtonSFX>();
+    sounds.onClickSFX = kit.Sound("Audio/SFX/ButtonClick");
+    sounds.onSelectSFX = kit.Sound("Audio/SFX/ButtonSelect");
+    sounds.onHoverSFX = kit.Sound("Audio/SFX/ButtonHover");
 }
 
 RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.GetTransform()); }
@@ -108,6 +125,7 @@ Korvo::UI::KorvoButton& AddButtonFace(const LayoutKit& kit, GameObject& object, 
     auto& button = object.AddComponent<Korvo::UI::KorvoButton>();
     button.targetGraphic = &faceImage;
     Tint(button, family);
+    AddButtonSounds(kit, object);
     return button;
 }
 
@@ -194,6 +212,7 @@ Engine::Toggle& AddToggleRow(const LayoutKit& kit, GameObject& parent, const std
     toggle.colors.highlightedColor = Palette::Hex(0xDDE4F5);
     toggle.graphic = &on;
     switchObject.AddComponent<PillToggle>().knob = &RectOf(knob);
+    AddButtonSounds(kit, switchObject);
     return toggle;
 }
 

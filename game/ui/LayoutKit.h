@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/assets/DataAssetStore.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,7 @@
 #include "framework/ui/KorvoButton.h"
 #include "framework/ui/LabelHelper.h"
 #include "game/ui/Palette.h"
+#include "game/ui/ZemloScreen.h"
 
 namespace Zemlo::UI {
 
@@ -47,7 +49,14 @@ struct LayoutKit {
 
     std::shared_ptr<const Engine::Sprite> Sprite(const Engine::SpriteSheet& sheet, std::string_view name) const;
     Engine::AnimatorController* Controller(std::string_view name) const;
+    // A sound-effect config of the built-in resources ("Audio/SFX/ButtonClick").
+    Korvo::Audio::SFXConfig* Sound(std::string_view name) const;
 };
+
+// The screens' shared transition sounds.
+void UseTransitionSounds(const LayoutKit& kit, ZemloScreen& screen);
+// The click, select and hover sounds on a selectable's object.
+void AddButtonSounds(const LayoutKit& kit, Engine::GameObject& object);
 
 Engine::RectTransform& RectOf(Engine::GameObject& object);
 
@@ -57,7 +66,7 @@ Engine::RectTransform& Place(Engine::GameObject& object, Engine::Vector2 min, En
 Engine::RectTransform& Stretch(Engine::GameObject& object);
 
 // A screen's root: a canvas scaled by the shorter side of the 1280 x 720 reference, a canvas group,
-// the show/hide animator and the screen itself. The root stays inactive until the caller
+// the show/hide animator and the screen itself (a ZemloScreen with the transition sounds). The root stays inactive until the caller
 // activates it, so that the screen wakes complete.
 template <class ScreenType>
 ScreenType& MakeScreen(const LayoutKit& kit, const std::string& name, int sortingOrder, const char* controller) {
@@ -70,7 +79,11 @@ ScreenType& MakeScreen(const LayoutKit& kit, const std::string& name, int sortin
     scaler.SetReferenceResolution({1280, 720});
     root.AddComponent<Engine::CanvasGroup>();
     root.AddComponent<Engine::Animator>().SetController(kit.Controller(controller));
-    return root.AddComponent<ScreenType>();
+    auto& screen = root.AddComponent<ScreenType>();
+    if constexpr (std::is_base_of_v<ZemloScreen, ScreenType>) {
+        UseTransitionSounds(kit, screen);
+    }
+    return screen;
 }
 
 Engine::Image& AddImage(Engine::GameObject& object, std::shared_ptr<const Engine::Sprite> sprite, Engine::Color color, bool sliced);
@@ -82,7 +95,7 @@ Korvo::UI::LabelHelper& AddLabel(const LayoutKit& kit, Engine::GameObject& paren
 // The button's tints: the face is white, so the family's shades are its colours.
 void Tint(Engine::Selectable& selectable, const Palette::ButtonFamily& family);
 
-// A soft shadow below a rounded face, the face (the target of the family's tints) and its gloss.
+// A soft shadow below a rounded face, the face (the target of the family's tints), its gloss and its sounds.
 Korvo::UI::KorvoButton& AddButtonFace(const LayoutKit& kit, Engine::GameObject& object, const Palette::ButtonFamily& family,
                                       std::string_view face, std::string_view shadow, bool sliced);
 

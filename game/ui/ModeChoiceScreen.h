@@ -9,11 +9,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/ui/KorvoButton.h"
-#include "framework/ui/Screen.h"
+#include "game/ui/ZemloScreen.h"
 
 namespace Zemlo::UI {
 
-class ModeChoiceScreen : public Korvo::UI::Screen {
+class ModeChoiceScreen : public ZemloScreen {
 public:
     struct Card {
         Engine::Ref<Korvo::UI::KorvoButton> button;

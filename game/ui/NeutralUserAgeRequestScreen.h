@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "framework/ui/KorvoButton.h"
 #include "framework/ui/KorvoScroller.h"
-#include "framework/ui/Screen.h"
+#include "game/ui/ZemloScreen.h"
 
 namespace Korvo::UI {
 class LabelHelper;
@@ -14,7 +14,7 @@ class LabelHelper;
 
 namespace Zemlo::UI {
 
-class NeutralUserAgeRequestScreen : public Korvo::UI::Screen {
+class NeutralUserAgeRequestScreen : public ZemloScreen {
 public:
     static constexpr int NumOfAges = 100;
     static constexpr int FirstAgeOverTheLimit = 16;

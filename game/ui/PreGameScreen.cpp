@@ -37,6 +37,7 @@ void PreGameScreen::OnDestroy() {
 }
 
 void PreGameScreen::OnScreenVisibilityStateDidChange(VisibilityState visibilityState) {
+    ZemloScreen::OnScreenVisibilityStateDidChange(visibilityState);
     if (visibilityState == VisibilityState::AnimatingIn) {
         ShowActiveGameMode();
     }

@@ -14,11 +14,11 @@
 #include "engine/ui/Toggle.h"
 #include "framework/ui/KorvoButton.h"
 #include "framework/ui/LabelHelper.h"
-#include "framework/ui/Screen.h"
+#include "game/ui/ZemloScreen.h"
 
 namespace Zemlo::UI {
 
-class PreGameScreen : public Korvo::UI::Screen {
+class PreGameScreen : public ZemloScreen {
 public:
     Engine::Ref<Engine::Image> headerPicture;
     Engine::Ref<Korvo::UI::LabelHelper> headerName;

@@ -4,11 +4,11 @@
 
 #include "engine/core/Ref.h"
 #include "framework/ui/KorvoButton.h"
-#include "framework/ui/Screen.h"
+#include "game/ui/ZemloScreen.h"
 
 namespace Zemlo::UI {
 
-class TitleScreen : public Korvo::UI::Screen {
+class TitleScreen : public ZemloScreen {
 public:
     Engine::Ref<Korvo::UI::KorvoButton> startButton;
     Engine::Ref<Korvo::UI::KorvoButton> optionsButton;

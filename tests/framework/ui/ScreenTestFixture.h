@@ -2,7 +2,8 @@
 // Screens built in code under a runtime with the game-state, platform, player, input and event
 // systems (and the headless input driver): a canvas root with a canvas
 // group, the show/hide animator (show 0.25 s = 16 frames, hide 0.125 s = 8 frames) and a
-// recording screen, optionally with buttons below it. The show animation fades in and slides up
+// recording screen (or another screen type), optionally with buttons below it. With audio, the
+// music and sound-effect systems play into a null output. The show animation fades in and slides up
 // 40 units.
 
 #include <functional>
@@ -10,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/NullAudioOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "framework/audio/MusicSystem.h"
+#include "framework/audio/SFXSystem.h"
 #include "framework/core/GameState.h"
 #include "framework/core/GameStateSystem.h"
 #include "framework/ui/IScreenUpdateListener.h"
@@ -96,7 +100,13 @@ struct ScreenSetup {
 
 class ScreenTestFixture : public InputTests::InputFixture {
 protected:
-    ScreenTestFixture() : controller(EngineTests::ReadController(ShowHideController)) {
+    explicit ScreenTestFixture(bool withAudio = false)
+        : controller(EngineTests::ReadController(ShowHideController)), withAudio(withAudio) {
+        if (withAudio) {
+            Engine::AudioOutput::SetCurrent(&audioOutput);
+            RegisterSystem<Korvo::Audio::MusicSystem>("Korvo.Audio.MusicSystem");
+            RegisterSystem<Korvo::Audio::SFXSystem>("Korvo.Audio.SFXSystem");
+        }
         runtime->Types().Register<Korvo::GameState>("Korvo.GameState");
         runtime->Types().Register<StateA, Korvo::GameState>("Tests.StateA");
         runtime->Types().Register<StateASub, StateA>("Tests.StateASub");
@@ -108,8 +118,16 @@ protected:
         eventSystems = Korvo::Systems::Get<Korvo::Input::EventSystemSystem>();
     }
 
+    ~ScreenTestFixture() override {
+        if (withAudio) {
+            runtime.reset();
+            Engine::AudioOutput::SetCurrent(nullptr);
+        }
+    }
+
     // A screen root (inactive while it is put together, so that it wakes complete).
-    RecordingScreen& MakeScreen(const std::string& name, const ScreenSetup& setup) {
+    template <class ScreenType = RecordingScreen>
+    ScreenType& MakeScreen(const std::string& name, const ScreenSetup& setup) {
         Engine::GameObject& root = Engine::GameObject::CreateUI(name);
         root.SetActive(false);
         root.AddComponent<Engine::Canvas>();
@@ -132,7 +150,7 @@ protected:
         if (setup.listeningChild) {
             Engine::GameObject::CreateUI(name + ".Listener", root.GetTransform()).AddComponent<ListeningChild>();
         }
-        auto& screen = root.AddComponent<RecordingScreen>();
+        auto& screen = root.AddComponent<ScreenType>();
         screen.gameStatesToShowIn = setup.states;
         screen.priority = setup.priority;
         screen.visibilityCondition = setup.condition;
@@ -155,7 +173,19 @@ protected:
         return -1;
     }
 
+    // The clip names started on the audio output since the last call.
+    std::vector<std::string> TakeStartedSounds() {
+        std::vector<std::string> names;
+        for (const auto& started : audioOutput.Record()) {
+            names.push_back(started.clip);
+        }
+        audioOutput.ClearRecord();
+        return names;
+    }
+
     std::unique_ptr<Engine::AnimatorController> controller;
+    Engine::NullAudioOutput audioOutput;
+    bool withAudio;
     Korvo::GameStateSystem* states = nullptr;
     Korvo::Input::EventSystemSystem* eventSystems = nullptr;
 };

@@ -54,17 +54,20 @@
 #include "game/states/DeleteCollectedData_AreYouSureState.h"
 #include "game/states/GameSelectState.h"
 #include "game/states/InGameState.h"
+#include "game/states/InfoState.h"
 #include "game/states/LoadingError_NotificationState.h"
 #include "game/states/LoadingToBackendState.h"
 #include "game/states/LoadingToFrontendState.h"
 #include "game/states/NeutralUserAgeRequestState.h"
 #include "game/states/NotificationState.h"
+#include "game/states/OptionsState.h"
 #include "game/states/PauseQuit_AreYouSureState.h"
 #include "game/states/PauseRestart_AreYouSureState.h"
 #include "game/states/PauseState.h"
 #include "game/states/PersonalisedAdvertisements_AreYouSureState.h"
 #include "game/states/PostGameState.h"
 #include "game/states/PreGameState.h"
+#include "game/states/ProfileState.h"
 #include "game/states/RegionSelectState.h"
 #include "game/states/ResetHighScores_AreYouSureState.h"
 #include "game/states/TitleState.h"
@@ -86,6 +89,9 @@ void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
     registry.Register<GameStates::GameSelectState, Korvo::GameState>("GameStates.GameSelectState");
     registry.Register<GameStates::RegionSelectState, Korvo::GameState>("GameStates.RegionSelectState");
     registry.Register<GameStates::PreGameState, Korvo::GameState>("GameStates.PreGameState");
+    registry.Register<GameStates::OptionsState, Korvo::GameState>("GameStates.OptionsState");
+    registry.Register<GameStates::ProfileState, Korvo::GameState>("GameStates.ProfileState");
+    registry.Register<GameStates::InfoState, Korvo::GameState>("GameStates.InfoState");
     registry.Register<GameStates::InGameState, Korvo::GameState>("GameStates.InGameState");
     registry.Register<GameStates::PauseState, Korvo::GameState>("GameStates.PauseState");
     registry.Register<GameStates::PostGameState, Korvo::GameState>("GameStates.PostGameState");

@@ -19,7 +19,10 @@
 #include "game/states/AddNewPlayerError_NotificationState.h"
 #include "game/states/GameSelectState.h"
 #include "game/states/InGameState.h"
+#include "game/states/InfoState.h"
 #include "game/states/NeutralUserAgeRequestState.h"
+#include "game/states/OptionsState.h"
+#include "game/states/ProfileState.h"
 
 namespace GameStates {
 
@@ -125,5 +128,11 @@ void TitleState::OnUserConfirmedAge(bool isUserOverSixteen) {
     }
     ProceedToNextState();
 }
+
+void TitleState::ProceedToOptions() { gameStateSystem->ChangeState<OptionsState>(); }
+
+void TitleState::ProceedToProfile() { gameStateSystem->ChangeState<ProfileState>(); }
+
+void TitleState::ProceedToInfo() { gameStateSystem->ChangeState<InfoState>(); }
 
 } // namespace GameStates

@@ -25,6 +25,10 @@ public:
     void ProceedToNextState();
     // Stores the age band, writes the save game, tells the advertising service, then Start again.
     void OnUserConfirmedAge(bool isUserOverSixteen);
+    // The side screens.
+    void ProceedToOptions();
+    void ProceedToProfile();
+    void ProceedToInfo();
 
 private:
     void OnPlayerAdded(Korvo::Players::Player& player);

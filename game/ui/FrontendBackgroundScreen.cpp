@@ -4,6 +4,9 @@
 #include "framework/core/GameStateSystem.h"
 #include "game/states/AreYouSureState.h"
 #include "game/states/GameSelectState.h"
+#include "game/states/InfoState.h"
+#include "game/states/OptionsState.h"
+#include "game/states/ProfileState.h"
 #include "game/states/RegionSelectState.h"
 
 namespace Zemlo::UI {
@@ -16,7 +19,10 @@ void FrontendBackgroundScreen::Update() {
         return;
     }
     const Korvo::GameState* state = states->CurrentGameState();
-    const bool isDark = dynamic_cast<const GameStates::GameSelectState*>(state) != nullptr ||
+    const bool isDark = dynamic_cast<const GameStates::OptionsState*>(state) != nullptr ||
+                        dynamic_cast<const GameStates::ProfileState*>(state) != nullptr ||
+                        dynamic_cast<const GameStates::InfoState*>(state) != nullptr ||
+                        dynamic_cast<const GameStates::GameSelectState*>(state) != nullptr ||
                         dynamic_cast<const GameStates::RegionSelectState*>(state) != nullptr ||
                         dynamic_cast<const GameStates::AreYouSureState*>(state) != nullptr;
     animator->SetBool("isDark", isDark);

@@ -9,14 +9,18 @@
 #include "engine/render/TextLabel.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "framework/ui/KorvoScroller.h"
 #include "game/ui/BackdropGradient.h"
 #include "game/ui/DriftingMap.h"
 #include "game/ui/FrontendBackgroundScreen.h"
 #include "game/ui/GameSelectScreen.h"
+#include "game/ui/InfoScreen.h"
 #include "game/ui/LayoutKit.h"
 #include "game/ui/NeutralUserAgeRequestScreen.h"
+#include "game/ui/OptionsScreen.h"
 #include "game/ui/PreGameScreen.h"
+#include "game/ui/ProfileScreen.h"
 #include "game/ui/RegionSelectScreen.h"
 #include "game/ui/TitleScreen.h"
 
@@ -27,6 +31,14 @@ namespace {
 using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vector2;
+
+// The information screen's configuration: the web address of the privacy notice and the two
+// contact addresses (reserved example names until the game has its own).
+namespace InfoAddresses {
+constexpr const char* Website = "zemlo.example";
+constexpr const char* Support = "support@zemlo.example";
+constexpr const char* Business = "business@zemlo.example";
+} // namespace InfoAddresses
 
 // The regional modes: identifier, flag, name.
 struct RegionCard {
@@ -44,8 +56,9 @@ constexpr RegionCard RegionCards[] = {
 
 void BuildBackground(const LayoutKit& kit) {
     FrontendBackgroundScreen& screen = MakeScreen<FrontendBackgroundScreen>(kit, "FrontendBackgroundScreen", -100, "Animators/Screen");
-    screen.gameStatesToShowIn = {"GameStates.TitleState", "GameStates.NeutralUserAgeRequestState", "GameStates.GameSelectState",
-                                 "GameStates.RegionSelectState", "GameStates.PreGameState"};
+    screen.gameStatesToShowIn = {"GameStates.TitleState",       "GameStates.NeutralUserAgeRequestState", "GameStates.GameSelectState",
+                                 "GameStates.RegionSelectState", "GameStates.PreGameState",              "GameStates.OptionsState",
+                                 "GameStates.ProfileState",      "GameStates.InfoState"};
     screen.autoScaleToSafeArea = false;
     GameObject& root = screen.GetGameObject();
 
@@ -199,35 +212,134 @@ void BuildAgeRequest(const LayoutKit& kit) {
     question.SetLocalisationKey("AgeRequestScreen_Question");
 
     // The value field between its two arrows.
-    GameObject& field = GameObject::CreateUI("AgeScroller", root.GetTransform());
-    Place(field, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 76}, {0, 20});
-    Engine::Image& face = AddImage(field, kit.Sprite(*kit.interface, "ButtonFace"), Engine::Color::White(), true);
-    auto& scroller = field.AddComponent<Korvo::UI::KorvoScroller>();
-    scroller.targetGraphic = &face;
-    Tint(scroller, {Palette::SurfaceRaised, Palette::Hex(0x2A4380), Palette::SurfaceRaised, Palette::SurfaceRaised, Palette::TextPrimary});
-    for (const char* name : {"FirstLabel", "SecondLabel"}) {
-        Korvo::UI::LabelHelper& label = AddLabel(kit, field, name, TitleSize, Palette::TextPrimary);
-        Stretch(label.GetGameObject());
-        label.GetGameObject().AddComponent<Engine::CanvasGroup>();
-        (std::string_view(name) == "FirstLabel" ? scroller.firstLabel : scroller.secondLabel) = &label;
-    }
-    field.AddComponent<Engine::Animator>().SetController(kit.Controller("Animators/Scroller"));
-    for (int side = 0; side < 2; ++side) {
-        Korvo::UI::KorvoButton& arrow = AddIconButton(kit, root, side == 0 ? "PreviousAge" : "NextAge", "Back");
-        Place(arrow.GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60}, {(side == 0 ? -1.0f : 1.0f) * (100 + 16 + 30), 20});
-        if (side == 1) {
-            arrow.GetGameObject().GetTransform().Find("Icon")->SetLocalScale({-1, 1, 1});
-            scroller.nextButton = &arrow;
-        } else {
-            scroller.prevButton = &arrow;
-        }
-    }
+    GameObject& row = GameObject::CreateUI("AgeRow", root.GetTransform());
+    Place(row, {0.5f, 0.5f}, {0.5f, 0.5f}, {200 + 2 * (16 + 60), 76}, {0, 20});
+    Korvo::UI::KorvoScroller& scroller = AddScroller(kit, row, "Age", {200, 76}, TitleSize);
     screen.ageScroller = &scroller;
     screen.firstSelectedButton = &scroller;
 
     Korvo::UI::KorvoButton& confirm = AddTextButton(kit, root, "ConfirmButton", Palette::Positive, "AgeRequestScreen_Confirm");
     Place(confirm.GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {360, 76}, {0, -120});
     screen.confirmButton = &confirm;
+    root.SetActive(true);
+}
+
+// A side screen's heading in the top row, between the back button and the end corner.
+void AddHeading(const LayoutKit& kit, GameObject& root, const char* key) {
+    Korvo::UI::LabelHelper& heading = AddLabel(kit, root, "Heading", TitleSize, Palette::TextPrimary);
+    Place(heading.GetGameObject(), {0, 1}, {1, 1}, {-2 * (32 + 72 + 16), 72}, {0, -(32 + 36)});
+    heading.SetLocalisationKey(key);
+}
+
+// The column of rows below the heading: each row keeps its size, centred, hidden rows closing up.
+GameObject& AddColumn(GameObject& root, float width) {
+    GameObject& column = GameObject::CreateUI("Rows", root.GetTransform());
+    Place(column, {0.5f, 0}, {0.5f, 1}, {width, -(32 + 72 + 32) - 32}, {0, -(32 + 72 + 32 - 32) / 2});
+    auto& layout = column.AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetSpacing(16);
+    layout.SetChildControl(false, false);
+    layout.SetChildForceExpand(false, false);
+    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    return column;
+}
+
+Korvo::UI::KorvoButton& AddRowButton(const LayoutKit& kit, GameObject& column, const std::string& name, const Palette::ButtonFamily& family,
+                                     const char* key) {
+    Korvo::UI::KorvoButton& button = AddTextButton(kit, column, name, family, key);
+    RectOf(button.GetGameObject()).SetSizeDelta({480, 60});
+    return button;
+}
+
+Engine::Toggle& AddColumnToggle(const LayoutKit& kit, GameObject& column, const std::string& name, const char* key) {
+    Engine::Toggle& toggle = AddToggleRow(kit, column, name, key);
+    RectOf(toggle.GetTransform().Parent()->GetGameObject()).SetSizeDelta({480, 60});
+    return toggle;
+}
+
+void BuildOptions(const LayoutKit& kit) {
+    auto& screen = MakeScreen<OptionsScreen>(kit, "OptionsScreen", 0, "Animators/Screen");
+    screen.gameStatesToShowIn = {"GameStates.OptionsState"};
+    GameObject& root = screen.GetGameObject();
+    AddHeading(kit, root, "OptionsScreen_Title");
+    GameObject& column = AddColumn(root, 480);
+    screen.musicToggle = &AddColumnToggle(kit, column, "MusicRow", "OptionsScreen_Music");
+    screen.sfxToggle = &AddColumnToggle(kit, column, "SoundRow", "OptionsScreen_Sound");
+    screen.vibrationToggle = &AddColumnToggle(kit, column, "VibrationRow", "OptionsScreen_Vibration");
+    screen.fullscreenToggle = &AddColumnToggle(kit, column, "FullScreenRow", "OptionsScreen_FullScreen");
+
+    Korvo::UI::LabelHelper& languageHeading = AddLabel(kit, column, "LanguageHeading", BodySize, Palette::TextSecondary);
+    RectOf(languageHeading.GetGameObject()).SetSizeDelta({480, 44});
+    languageHeading.SetLocalisationKey("OptionsScreen_Language");
+    GameObject& languageRow = GameObject::CreateUI("LanguageRow", column.GetTransform());
+    RectOf(languageRow).SetSizeDelta({480, 76});
+    Korvo::UI::KorvoScroller& scroller = AddScroller(kit, languageRow, "Language", {320, 76}, BodySize);
+    screen.languageScroller = &scroller;
+    screen.previousLanguageButton = scroller.prevButton.Get();
+    screen.nextLanguageButton = scroller.nextButton.Get();
+    screen.firstSelectedButton = screen.musicToggle.Get();
+    screen.backButton = &AddBackButton(kit, root);
+    root.SetActive(true);
+}
+
+void BuildProfile(const LayoutKit& kit) {
+    auto& screen = MakeScreen<ProfileScreen>(kit, "ProfileScreen", 0, "Animators/Screen");
+    screen.gameStatesToShowIn = {"GameStates.ProfileState"};
+    GameObject& root = screen.GetGameObject();
+    AddHeading(kit, root, "ProfileScreen_Title");
+    GameObject& column = AddColumn(root, 480);
+    screen.isOverAgeToggle = &AddColumnToggle(kit, column, "OverAgeRow", "ProfileScreen_OverAge");
+    screen.personalisedAdvertsToggle = &AddColumnToggle(kit, column, "PersonalisedAdvertsRow", "ProfileScreen_PersonalisedAdverts");
+    screen.dataCollectionToggle = &AddColumnToggle(kit, column, "DataCollectionRow", "ProfileScreen_DataCollection");
+    screen.achievementsButton = &AddRowButton(kit, column, "AchievementsButton", Palette::NeutralGrey, "ProfileScreen_Achievements");
+    screen.leaderboardsButton = &AddRowButton(kit, column, "LeaderboardsButton", Palette::NeutralGrey, "ProfileScreen_Leaderboards");
+    screen.resetHighScoresButton = &AddRowButton(kit, column, "ResetHighScoresButton", Palette::Negative, "ProfileScreen_ResetHighScores");
+    screen.deleteCollectedDataButton =
+        &AddRowButton(kit, column, "DeleteCollectedDataButton", Palette::Negative, "ProfileScreen_DeleteCollectedData");
+    screen.backButton = &AddBackButton(kit, root);
+    root.SetActive(true);
+}
+
+void BuildInfo(const LayoutKit& kit) {
+    auto& screen = MakeScreen<InfoScreen>(kit, "InfoScreen", 0, "Animators/Screen");
+    screen.gameStatesToShowIn = {"GameStates.InfoState"};
+    screen.websiteUrl = InfoAddresses::Website;
+    screen.supportEmail = InfoAddresses::Support;
+    screen.bizDevEmail = InfoAddresses::Business;
+    screen.supportEmailSubjectLocKey = "InfoScreen_SupportSubject";
+    screen.bizDevEmailSubjectLocKey = "InfoScreen_BusinessSubject";
+    GameObject& root = screen.GetGameObject();
+    AddHeading(kit, root, "InfoScreen_Title");
+    GameObject& column = AddColumn(root, 720);
+
+    Korvo::UI::LabelHelper& privacy = AddLabel(kit, column, "PrivacyLabel", BodySize, Palette::TextPrimary);
+    RectOf(privacy.GetGameObject()).SetSizeDelta({720, 150});
+    privacy.Label()->SetWordWrapping(true);
+    privacy.SetLocalisationKey("InfoScreen_Privacy");
+    screen.privacyLabel = &privacy;
+    const std::pair<const char*, const char*> addresses[] = {{"SupportLabel", "InfoScreen_SupportAddress"},
+                                                             {"BizDevLabel", "InfoScreen_BusinessAddress"}};
+    for (const auto& [name, key] : addresses) {
+        Korvo::UI::LabelHelper& label = AddLabel(kit, column, name, BodySize, Palette::TextSecondary);
+        RectOf(label.GetGameObject()).SetSizeDelta({720, 44});
+        label.SetLocalisationKey(key);
+        (std::string_view(name) == "SupportLabel" ? screen.supportLabel : screen.bizDevLabel) = &label;
+    }
+    GameObject& buttons = GameObject::CreateUI("EmailButtons", column.GetTransform());
+    RectOf(buttons).SetSizeDelta({480, 60 * 2 + 16});
+    auto& buttonLayout = buttons.AddComponent<Engine::VerticalLayoutGroup>();
+    buttonLayout.SetSpacing(16);
+    buttonLayout.SetChildControl(false, false);
+    buttonLayout.SetChildForceExpand(false, false);
+    buttonLayout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    screen.buttonContainer = &buttons.GetTransform();
+    screen.supportButton = &AddRowButton(kit, buttons, "SupportButton", Palette::NeutralGrey, "InfoScreen_Support");
+    screen.bizDevButton = &AddRowButton(kit, buttons, "BizDevButton", Palette::NeutralGrey, "InfoScreen_Business");
+    screen.firstSelectedButton = screen.supportButton.Get();
+
+    Korvo::UI::LabelHelper& version = AddLabel(kit, root, "VersionLabel", CaptionSize, Palette::TextDim);
+    Place(version.GetGameObject(), {0.5f, 0}, {0.5f, 0}, {720, 32}, {0, 32 + 16});
+    screen.appVersionLabel = &version;
+    screen.backButton = &AddBackButton(kit, root);
     root.SetActive(true);
 }
 
@@ -241,6 +353,9 @@ void FrontendLayout::Build(Engine::DataAssetStore& store) {
     BuildRegionSelect(kit);
     BuildPreGame(kit);
     BuildAgeRequest(kit);
+    BuildOptions(kit);
+    BuildProfile(kit);
+    BuildInfo(kit);
 }
 
 } // namespace Zemlo::UI

@@ -216,4 +216,33 @@ Engine::Toggle& AddToggleRow(const LayoutKit& kit, GameObject& parent, const std
     return toggle;
 }
 
+Korvo::UI::KorvoScroller& AddScroller(const LayoutKit& kit, GameObject& parent, const std::string& value, Vector2 fieldSize,
+                                      float textSize) {
+    GameObject& field = GameObject::CreateUI(value + "Scroller", parent.GetTransform());
+    Place(field, {0.5f, 0.5f}, {0.5f, 0.5f}, fieldSize);
+    Engine::Image& face = AddImage(field, kit.Sprite(*kit.interface, "ButtonFace"), Engine::Color::White(), true);
+    auto& scroller = field.AddComponent<Korvo::UI::KorvoScroller>();
+    scroller.targetGraphic = &face;
+    Tint(scroller, {Palette::SurfaceRaised, Palette::Hex(0x2A4380), Palette::SurfaceRaised, Palette::SurfaceRaised, Palette::TextPrimary});
+    for (const char* name : {"FirstLabel", "SecondLabel"}) {
+        Korvo::UI::LabelHelper& label = AddLabel(kit, field, name, textSize, Palette::TextPrimary);
+        Stretch(label.GetGameObject()).SetSizeDelta({-16, 0});
+        label.GetGameObject().AddComponent<Engine::CanvasGroup>();
+        (std::string_view(name) == "FirstLabel" ? scroller.firstLabel : scroller.secondLabel) = &label;
+    }
+    field.AddComponent<Engine::Animator>().SetController(kit.Controller("Animators/Scroller"));
+    for (int side = 0; side < 2; ++side) {
+        Korvo::UI::KorvoButton& arrow = AddIconButton(kit, parent, (side == 0 ? "Previous" : "Next") + value, "Back");
+        const float offset = fieldSize.x / 2 + 16 + 30;
+        Place(arrow.GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60}, {side == 0 ? -offset : offset, 0});
+        if (side == 1) {
+            arrow.GetGameObject().GetTransform().Find("Icon")->SetLocalScale({-1, 1, 1});
+            scroller.nextButton = &arrow;
+        } else {
+            scroller.prevButton = &arrow;
+        }
+    }
+    return scroller;
+}
+
 } // namespace Zemlo::UI

@@ -22,6 +22,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/ui/FontGroup.h"
 #include "framework/ui/KorvoButton.h"
+#include "framework/ui/KorvoScroller.h"
 #include "framework/ui/LabelHelper.h"
 #include "game/ui/Palette.h"
 #include "game/ui/ZemloScreen.h"
@@ -33,6 +34,7 @@ inline constexpr float DisplaySize = 88;
 inline constexpr float TitleSize = 48;
 inline constexpr float ButtonTextSize = 30;
 inline constexpr float BodySize = 26;
+inline constexpr float CaptionSize = 20;
 inline constexpr float BestFitShrink = 0.7f;
 
 struct LayoutKit {
@@ -119,5 +121,10 @@ Engine::GameObject& AddCardGrid(Engine::GameObject& root, Engine::Vector2 cellSi
 
 // A pill switch (grey track, green when on, white knob) with its localised label at its start side.
 Engine::Toggle& AddToggleRow(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name, const char* key);
+
+// A scroller "<value>Scroller" of `fieldSize` centred in `parent`, its two labels in `textSize`,
+// between the arrow buttons "Previous<value>" and "Next<value>" (60 units, a gutter away).
+Korvo::UI::KorvoScroller& AddScroller(const LayoutKit& kit, Engine::GameObject& parent, const std::string& value, Engine::Vector2 fieldSize,
+                                      float textSize);
 
 } // namespace Zemlo::UI

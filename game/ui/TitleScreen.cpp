@@ -1,26 +1,61 @@
 #include "game/ui/TitleScreen.h"
 
-#include "framework/core/GameStateSystem.h"
 #include "game/states/TitleState.h"
+#include "game/ui/ScreenInput.h"
 
 namespace Zemlo::UI {
 
-void TitleScreen::Start() {
-    if (Korvo::UI::KorvoButton* start = startButton.Get()) {
-        start->onClick.Add(this, &TitleScreen::OnStartButtonPressed);
-    }
-}
+namespace {
+using Handler = void (TitleScreen::*)();
+} // namespace
+
+void TitleScreen::Start() { ListenToButtons(true); }
 
 void TitleScreen::OnDestroy() {
     Screen::OnDestroy();
-    if (Korvo::UI::KorvoButton* start = startButton.Get()) {
-        start->onClick.Remove(this, &TitleScreen::OnStartButtonPressed);
+    ListenToButtons(false);
+}
+
+void TitleScreen::ListenToButtons(bool listen) {
+    const std::pair<Korvo::UI::KorvoButton*, Handler> buttons[] = {
+        {startButton.Get(), &TitleScreen::OnStartButtonPressed},
+        {optionsButton.Get(), &TitleScreen::OnOptionsButtonPressed},
+        {profileButton.Get(), &TitleScreen::OnProfileButtonPressed},
+        {infoButton.Get(), &TitleScreen::OnInfoButtonPressed},
+    };
+    for (const auto& [button, handler] : buttons) {
+        if (button == nullptr) {
+            continue;
+        }
+        if (listen) {
+            button->onClick.Add(this, handler);
+        } else {
+            button->onClick.Remove(this, handler);
+        }
     }
 }
 
 void TitleScreen::OnStartButtonPressed() {
-    if (Korvo::GameStateSystem* states = GetGameStateSystem()) {
-        states->GetState<GameStates::TitleState>().ProceedToNextState();
+    if (auto* state = CurrentStateIfInputAllowed<GameStates::TitleState>(*this)) {
+        state->ProceedToNextState();
+    }
+}
+
+void TitleScreen::OnOptionsButtonPressed() {
+    if (auto* state = CurrentStateIfInputAllowed<GameStates::TitleState>(*this)) {
+        state->ProceedToOptions();
+    }
+}
+
+void TitleScreen::OnProfileButtonPressed() {
+    if (auto* state = CurrentStateIfInputAllowed<GameStates::TitleState>(*this)) {
+        state->ProceedToProfile();
+    }
+}
+
+void TitleScreen::OnInfoButtonPressed() {
+    if (auto* state = CurrentStateIfInputAllowed<GameStates::TitleState>(*this)) {
+        state->ProceedToInfo();
     }
 }
 

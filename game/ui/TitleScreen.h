@@ -1,6 +1,6 @@
 #pragma once
-// TitleScreen: the game's name, Start, and the options, profile and information buttons. Start
-// hands over to the title state.
+// TitleScreen: the game's name, Start, and the options, profile and information buttons, each
+// handing over to the title state.
 
 #include "engine/core/Ref.h"
 #include "framework/ui/KorvoButton.h"
@@ -20,7 +20,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ListenToButtons(bool listen);
     void OnStartButtonPressed();
+    void OnOptionsButtonPressed();
+    void OnProfileButtonPressed();
+    void OnInfoButtonPressed();
 };
 
 } // namespace Zemlo::UI

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,22 @@
 #include "game/states/TitleState.h"
 #include "game/ui/FrontendBackgroundScreen.h"
 #include "game/ui/TitleScreen.h"
+#include "engine/text/ReversedText.h"
+#include "framework/audio/MusicSystem.h"
+#include "framework/audio/SFXSystem.h"
+#include "framework/platform/Achievements.h"
+#include "framework/platform/Leaderboards.h"
+#include "framework/platform/PlatformServices.h"
+#include "framework/platform/PlatformSystem.h"
+#include "framework/players/Player.h"
+#include "game/states/InfoState.h"
+#include "game/states/OptionsState.h"
+#include "game/states/ProfileState.h"
+#include "game/states/ResetHighScores_AreYouSureState.h"
+#include "game/ui/InfoScreen.h"
+#include "game/ui/OptionsScreen.h"
+#include "game/ui/ProfileScreen.h"
+#include "services/gameservice/LocalGameService.h"
 
 namespace {
 
@@ -300,7 +317,7 @@ TEST_F(FrontendTest, TheAgeQuestionConfirmsNothingAtZeroAndSplitsFifteenFromSixt
         auto& screen = ShowScreen<Zemlo::UI::NeutralUserAgeRequestScreen>();
         ASSERT_EQ(screen.ageScroller->CurrentIndex(), 0);
         for (int i = 0; i < c.age; ++i) {
-            TapOnShown("NextAge");
+            TapOnShown("AgeRow/NextAge");
         }
         EXPECT_EQ(screen.ageScroller->CurrentIndex(), c.age);
         EXPECT_EQ(screen.ageScroller->CurrentLabel()->Label()->Text(), std::to_string(c.age));
@@ -346,4 +363,229 @@ TEST_F(FrontendTest, AnInputScriptFailsOnAControlThatNeverShowsAndOnAKeyTheKeybo
     }
 }
 
+// The title's three icon buttons lead to their side screens over the darkened backdrop, and
+// each side screen's Back returns to the title.
+TEST_F(FrontendTest, TheTitleIconsLeadToTheSideScreensAndBackReturns) {
+    struct Case {
+        const char* button;
+        Korvo::GameState* reaches;
+    };
+    const Case cases[] = {
+        {"OptionsButton", &states->GetState<GameStates::OptionsState>()},
+        {"ProfileButton", &states->GetState<GameStates::ProfileState>()},
+        {"InfoButton", &states->GetState<GameStates::InfoState>()},
+    };
+    ShowTitle();
+    auto* background = FindScreen<Zemlo::UI::FrontendBackgroundScreen>();
+    ASSERT_NE(background, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ShowTitle();
+        TapOnShown(c.button);
+        EXPECT_EQ(states->CurrentGameState(), c.reaches);
+        EXPECT_TRUE(background->background->GetBool("isDark"));
+        TapOnShown("BackButton");
+        EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::TitleState>());
+        EXPECT_FALSE(background->background->GetBool("isDark"));
+    }
+}
+
+// Under 16 the consent toggles show off, whatever was stored, and a tap cannot switch them on;
+// at 16 or older they show the stored choices and a tap changes the choice in the save game.
+TEST_F(FrontendTest, TheProfileConsentTogglesFollowTheAgeBand) {
+    ShowTitle();
+    const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::GetValidated();
+    ASSERT_TRUE(saveGame);
+    using Choice = ZemloSaveGame::DataCollectionChoice;
+    saveGame->userAge = ZemloSaveGame::UserAge::UnderSixteen;
+    saveGame->personalisedAdsChoice = Choice::ConsentGiven;
+    saveGame->dataCollectionChoice = Choice::ConsentGiven;
+    states->ChangeState<GameStates::ProfileState>();
+    auto& profile = ShowScreen<Zemlo::UI::ProfileScreen>();
+    EXPECT_FALSE(profile.isOverAgeToggle->GetGameObject().ActiveInHierarchy());
+    for (Engine::Toggle* toggle : {profile.personalisedAdvertsToggle.Get(), profile.dataCollectionToggle.Get()}) {
+        ASSERT_TRUE(toggle->GetGameObject().ActiveInHierarchy());
+        EXPECT_FALSE(toggle->IsOn());
+        EXPECT_FALSE(toggle->IsInteractable());
+    }
+    TapOnShown("Rows/PersonalisedAdvertsRow/Switch");
+    TapOnShown("Rows/DataCollectionRow/Switch");
+    EXPECT_FALSE(profile.personalisedAdvertsToggle->IsOn());
+    EXPECT_FALSE(profile.dataCollectionToggle->IsOn());
+    EXPECT_EQ(saveGame->personalisedAdsChoice, Choice::ConsentGiven);
+    // The first control a controller player lands on is the first one shown.
+    EXPECT_EQ(profile.GetFirstSelectedButton(), profile.personalisedAdvertsToggle.Get());
+
+    TapOnShown("BackButton");
+    saveGame->userAge = ZemloSaveGame::UserAge::SixteenOrAbove;
+    saveGame->dataCollectionChoice = Choice::Unknown;
+    states->ChangeState<GameStates::ProfileState>();
+    ShowScreen<Zemlo::UI::ProfileScreen>();
+    EXPECT_TRUE(profile.personalisedAdvertsToggle->IsOn());
+    EXPECT_FALSE(profile.dataCollectionToggle->IsOn());
+    EXPECT_TRUE(profile.personalisedAdvertsToggle->IsInteractable());
+    TapOnShown("Rows/PersonalisedAdvertsRow/Switch");
+    TapOnShown("Rows/DataCollectionRow/Switch");
+    EXPECT_EQ(saveGame->personalisedAdsChoice, Choice::ConsentNotGiven);
+    EXPECT_EQ(saveGame->dataCollectionChoice, Choice::ConsentGiven);
+}
+
+// The achievements and leaderboards buttons open the game service's own screens.
+TEST_F(FrontendTest, TheProfileOpensTheGameServiceScreens) {
+    ShowTitle();
+    auto* platform = Systems::Get<Korvo::PlatformSystem>();
+    ASSERT_NE(platform, nullptr);
+    Step(30); // the local game service signs its player in
+    states->ChangeState<GameStates::ProfileState>();
+    auto& profile = ShowScreen<Zemlo::UI::ProfileScreen>();
+    auto* service = dynamic_cast<Services::LocalGameService*>(platform->GetPlatformServices().GameService());
+    ASSERT_NE(service, nullptr);
+    const std::shared_ptr<Korvo::Players::Player> player = PrimarySaveGame::Player();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(platform->achievements->AreAchievementsAvailableForPlayer(player->platformAccountId));
+    ASSERT_TRUE(platform->leaderboards->AreLeaderboardsAvailableForPlayer(player->platformAccountId));
+    ASSERT_TRUE(profile.achievementsButton->GetGameObject().ActiveInHierarchy());
+    ASSERT_TRUE(profile.leaderboardsButton->GetGameObject().ActiveInHierarchy());
+    TapOnShown("Rows/AchievementsButton");
+    EXPECT_EQ(service->AchievementsUIRequests(), 1u);
+    EXPECT_EQ(service->AllLeaderboardsUIRequests(), 0u);
+    TapOnShown("Rows/LeaderboardsButton");
+    EXPECT_EQ(service->AllLeaderboardsUIRequests(), 1u);
+    EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::ProfileState>());
+}
+
+// Reset high scores asks first with Cancel highlighted; OK clears the scores, Cancel keeps them,
+// and either returns to the profile.
+TEST_F(FrontendTest, ResettingHighScoresAsksFirst) {
+    ShowTitle();
+    const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::GetValidated();
+    ASSERT_TRUE(saveGame && saveGame->gameModeSavedData);
+    auto flagsHighScore = [&] {
+        ZemloSaveGame::GameModeSavedData flags;
+        saveGame->gameModeSavedData->TryGetValue("flags", flags);
+        return flags.highScore;
+    };
+    ZemloSaveGame::GameModeSavedData flags;
+    flags.highScore = 900;
+    saveGame->gameModeSavedData->Set("flags", flags);
+    auto& question = states->GetState<GameStates::ResetHighScores_AreYouSureState>();
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        states->ChangeState<GameStates::ProfileState>();
+        ShowScreen<Zemlo::UI::ProfileScreen>();
+        TapOnShown("Rows/ResetHighScoresButton");
+        ASSERT_EQ(states->CurrentGameState(), &question);
+        EXPECT_FALSE(GameStates::AreYouSureState::isOkSelectedByDefault);
+        if (ok) {
+            question.OnOk();
+        } else {
+            question.OnCancel();
+        }
+        EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::ProfileState>());
+        EXPECT_EQ(flagsHighScore(), ok ? 0u : 900u);
+    }
+}
+
+// German picked in the options applies once the options close, and the options open on it
+// again; back at entry 0 the device language applies again.
+TEST_F(FrontendTest, TheLanguageChosenInTheOptionsAppliesOnLeaving) {
+    Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
+    const Korvo::Language::Language deviceLanguage = Korvo::Language::Localisation::CurrentSystemLanguage();
+    ShowTitle();
+    const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::GetValidated();
+    ASSERT_TRUE(saveGame);
+    TapOnShown("OptionsButton");
+    auto& options = ShowScreen<Zemlo::UI::OptionsScreen>();
+    Korvo::UI::KorvoScroller& scroller = *options.languageScroller;
+    ASSERT_EQ(scroller.CurrentIndex(), 0);
+    EXPECT_EQ(scroller.CurrentLabel()->Label()->Text(), "System default");
+    auto heading = [&] { return options.GetTransform().Find("Heading")->GetGameObject().GetComponent<Engine::TextLabel>()->Text(); };
+    const std::string englishHeading = heading();
+    for (int taps = 0; taps < 30 && scroller.CurrentLabel()->Label()->Text() != "Deutsch"; ++taps) {
+        TapOnShown("Rows/LanguageRow/NextLanguage");
+    }
+    ASSERT_EQ(scroller.CurrentLabel()->Label()->Text(), "Deutsch");
+    EXPECT_EQ(saveGame->languageOverride, Korvo::Language::Language::German);
+    // While the player browses, the screen keeps its language.
+    EXPECT_EQ(heading(), englishHeading);
+    const int germanIndex = scroller.CurrentIndex();
+    TapOnShown("BackButton");
+    EXPECT_EQ(Korvo::Language::Localisation::CurrentSystemLanguage(), Korvo::Language::Language::German);
+
+    TapOnShown("OptionsButton");
+    ShowScreen<Zemlo::UI::OptionsScreen>();
+    EXPECT_EQ(scroller.CurrentIndex(), germanIndex);
+    EXPECT_EQ(heading(), "Optionen");
+    for (int taps = 0; taps < 30 && scroller.CurrentIndex() != 0; ++taps) {
+        TapOnShown("Rows/LanguageRow/PreviousLanguage");
+    }
+    ASSERT_EQ(scroller.CurrentIndex(), 0);
+    EXPECT_EQ(saveGame->languageOverride, Korvo::Language::Language::None);
+    TapOnShown("BackButton");
+    EXPECT_EQ(Korvo::Language::Localisation::CurrentSystemLanguage(), deviceLanguage);
+    EXPECT_FALSE(Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage);
+}
+
+// The music and sound toggles mute and unmute: the save game's flag and the system's volume.
+TEST_F(FrontendTest, TheOptionsTogglesMuteMusicAndSound) {
+    ShowTitle();
+    const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::GetValidated();
+    ASSERT_TRUE(saveGame);
+    auto* music = Systems::Get<Korvo::Audio::MusicSystem>();
+    auto* sfx = Systems::Get<Korvo::Audio::SFXSystem>();
+    ASSERT_TRUE(music && sfx);
+    struct Case {
+        const char* row;
+        bool ZemloSaveGame::*muted;
+        std::function<float()> volume;
+    };
+    const Case cases[] = {
+        {"Rows/MusicRow/Switch", &ZemloSaveGame::isMusicMuted, [music] { return music->GetMasterVolume(); }},
+        {"Rows/SoundRow/Switch", &ZemloSaveGame::isSFXMuted, [sfx] { return sfx->GetMasterVolume(); }},
+    };
+    states->ChangeState<GameStates::OptionsState>();
+    ShowScreen<Zemlo::UI::OptionsScreen>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        ASSERT_FALSE((*saveGame).*c.muted);
+        TapOnShown(c.row);
+        EXPECT_TRUE((*saveGame).*c.muted);
+        EXPECT_EQ(c.volume(), 0.0f);
+        TapOnShown(c.row);
+        EXPECT_FALSE((*saveGame).*c.muted);
+        EXPECT_EQ(c.volume(), 1.0f);
+    }
+}
+
+// The information screen puts the addresses into its labels, reversed in a right-to-left
+// language; a translation without the token shows as it stands; the e-mail buttons open the
+// address with the subject in the current language, escaped.
+TEST_F(FrontendTest, TheInformationScreenFillsInItsAddresses) {
+    ShowTitle();
+    states->ChangeState<GameStates::InfoState>();
+    auto& info = ShowScreen<Zemlo::UI::InfoScreen>();
+    EXPECT_TRUE(info.buttonContainer->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(info.supportLabel->GetGameObject().ActiveInHierarchy());
+    const std::string privacy = info.privacyLabel->Label()->Text();
+    EXPECT_NE(privacy.find(info.websiteUrl), std::string::npos) << privacy;
+    EXPECT_EQ(privacy.find("%s"), std::string::npos) << privacy;
+    EXPECT_EQ(info.SupportMailtoLink(), "mailto:" + info.supportEmail + "?subject=Zemlo%20support");
+
+    info.privacyLabel->SetLabelOriginalText("Privacy notice");
+    EXPECT_EQ(info.privacyLabel->Label()->Text(), "Privacy notice");
+
+    Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [] { return Korvo::Language::Language::Arabic; };
+    states->ChangeState<GameStates::TitleState>();
+    ShowTitle();
+    states->ChangeState<GameStates::InfoState>();
+    ShowScreen<Zemlo::UI::InfoScreen>();
+    info.privacyLabel->SetLocalisationKey("InfoScreen_Privacy");
+    const std::string arabic = info.privacyLabel->Label()->Text();
+    EXPECT_TRUE(info.privacyLabel->Label()->RightToLeft());
+    EXPECT_NE(arabic.find(Engine::ReverseCodeUnits(info.websiteUrl)), std::string::npos) << arabic;
+    EXPECT_EQ(info.BizDevMailtoLink().rfind("mailto:" + info.bizDevEmail + "?subject=%D8%A7", 0), 0u) << info.BizDevMailtoLink();
+    Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
+}
+
 } // namespace
+

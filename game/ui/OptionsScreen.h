@@ -1,0 +1,57 @@
+#pragma once
+// OptionsScreen: music, sound effects, vibration and full-screen toggles, the language scroller
+// and Back. Entry 0 of the scroller is the device's own language, entry n the n-th supported
+// language, each named in its own language. While the player browses, the interface keeps the
+// language it had; the one on display when the screen leaves becomes the game's language.
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Toggle.h"
+#include "framework/language/Language.h"
+#include "framework/ui/KorvoButton.h"
+#include "framework/ui/KorvoScroller.h"
+#include "framework/ui/LabelHelper.h"
+#include "framework/ui/Screen.h"
+
+namespace Zemlo::UI {
+
+class OptionsScreen : public Korvo::UI::Screen {
+public:
+    Engine::Ref<Engine::Toggle> musicToggle;
+    Engine::Ref<Engine::Toggle> sfxToggle;
+    Engine::Ref<Engine::Toggle> vibrationToggle;
+    Engine::Ref<Engine::Toggle> fullscreenToggle;
+    Engine::Ref<Korvo::UI::KorvoScroller> languageScroller;
+    Engine::Ref<Korvo::UI::KorvoButton> previousLanguageButton;
+    Engine::Ref<Korvo::UI::KorvoButton> nextLanguageButton;
+    Engine::Ref<Korvo::UI::KorvoButton> backButton;
+
+    std::vector<Korvo::Language::Language> supportedLanguages;
+    Korvo::Language::Language currentDisplayLanguage = Korvo::Language::Language::None;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+    void OnScreenVisibilityStateDidChange(VisibilityState visibilityState) override;
+
+private:
+    void ShowFromSaveGame();
+    void ListenToToggles(bool listen);
+    void ListenToScroller(bool listen);
+    void ApplyChosenLanguage();
+
+    void OnLanguageLabelNeedsUpdate(int index, Korvo::UI::LabelHelper* label);
+    void OnMusicToggleChanged(bool isOn);
+    void OnSfxToggleChanged(bool isOn);
+    void OnVibrationToggleChanged(bool isOn);
+    void OnFullscreenToggleChanged(bool isOn);
+    void OnPreviousLanguagePressed();
+    void OnNextLanguagePressed();
+    void OnBackPressed();
+
+    bool isListeningToToggles = false;
+    bool isListeningToScroller = false;
+};
+
+} // namespace Zemlo::UI

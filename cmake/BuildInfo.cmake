@@ -22,10 +22,3 @@ add_custom_target(content_resources ALL
   COMMENT "Copying built-in resources"
   VERBATIM)
 
-# Copies the image root (content/Addressable), which rows of the tables address by path.
-add_custom_target(content_addressable ALL
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZEMLO_CONTENT_ROOT}/Addressable
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/content/Addressable ${ZEMLO_CONTENT_ROOT}/Addressable
-  COMMENT "Copying addressable images"
-  VERBATIM)
-add_dependencies(content_resources content_addressable)

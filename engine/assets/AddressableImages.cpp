@@ -6,13 +6,11 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
-#include <fstream>
 #include <future>
-#include <iterator>
-#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/PlayerLoop.h"
@@ -60,7 +58,7 @@ void DropPending() {
 }
 
 // Runs on a worker thread.
-Decoded ReadAndDecode(const std::filesystem::path& file, const std::string& address) {
+Decoded ReadAndDecode(const std::filesystem::path& bundle, const std::string& entry, const std::string& address) {
     // SDL keeps a failure's message in storage of the thread, which a thread SDL did not start
     // must free itself.
     struct ThreadStorageCleanup {
@@ -68,21 +66,17 @@ Decoded ReadAndDecode(const std::filesystem::path& file, const std::string& addr
     } cleanup;
     Decoded result;
     try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            throw Exception("Can't load the image at '" + address + "': there is no such file");
+        std::string bytes;
+        try {
+            bytes = AssetBundle::ReadEntryFromFile(bundle, entry);
+        } catch (const Exception& e) {
+            throw Exception("Can't load the image at '" + address + "': " + e.what());
         }
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        result.image = PngFile::Decode(bytes, address);
+        result.image = PngFile::Decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), address);
     } catch (const std::exception& e) {
         result.error = e.what();
     }
     return result;
-}
-
-bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& root) {
-    auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
-    return rootEnd == root.end();
 }
 
 } // namespace
@@ -134,9 +128,9 @@ void AddressableImages::AttachToCurrentRuntime() {
     });
 }
 
-std::filesystem::path AddressableImages::Root() { return Application::ContentRoot() / "Addressable"; }
+std::filesystem::path AddressableImages::BundleFile() { return Application::ContentRoot() / "AssetBundles" / std::string(BundleName); }
 
-std::filesystem::path AddressableImages::ResolveAddress(std::string_view address) {
+std::string AddressableImages::EntryOf(std::string_view address) {
     const auto refuse = [&](const std::string& why) {
         return ArgumentError("The address '" + std::string(address) + "' " + why);
     };
@@ -144,32 +138,27 @@ std::filesystem::path AddressableImages::ResolveAddress(std::string_view address
         throw refuse("does not start with " + std::string(AddressPrefix));
     }
     const std::string_view relative = address.substr(AddressPrefix.size());
-    if (relative.empty() || relative.find('\\') != std::string_view::npos || relative.find("//") != std::string_view::npos ||
-        relative.front() == '/') {
-        throw refuse("names no file under the addressable content");
+    if (relative.empty() || relative.find('\\') != std::string_view::npos || relative.front() == '/' || relative.back() == '/') {
+        throw refuse("names no picture of the addressable content");
     }
-    const std::filesystem::path relativePath{std::string(relative)};
-    for (const std::filesystem::path& part : relativePath) {
+    for (std::size_t start = 0; start <= relative.size();) {
+        const std::size_t end = std::min(relative.find('/', start), relative.size());
+        const std::string_view part = relative.substr(start, end - start);
         if (part.empty() || part == "." || part == "..") {
-            throw refuse("names no file under the addressable content");
+            throw refuse("names no picture of the addressable content");
         }
+        start = end + 1;
     }
-    std::error_code ec;
-    const std::filesystem::path root = std::filesystem::weakly_canonical(Root(), ec);
-    const std::filesystem::path file = std::filesystem::weakly_canonical(Root() / relativePath, ec);
-    if (ec || !IsWithin(file, root)) {
-        throw refuse("leads outside the addressable content");
-    }
-    return file;
+    return std::string(relative);
 }
 
 AddressableImageHandle AddressableImages::LoadAsync(std::string address) {
     auto load = std::make_shared<AddressableImageLoad>(address);
     AttachToCurrentRuntime();
     LoaderState& state = State();
-    std::filesystem::path file;
+    std::string entry;
     try {
-        file = ResolveAddress(address);
+        entry = EntryOf(address);
     } catch (const ArgumentError& refused) {
         std::string why = refused.what();
         state.pending.push_back(PendingLoad{load, std::async(std::launch::deferred, [why] { return Decoded{{}, why}; })});
@@ -180,7 +169,7 @@ AddressableImageHandle AddressableImages::LoadAsync(std::string address) {
         PngFile::PrepareDecoding();
     }
     state.pending.push_back(
-        PendingLoad{load, std::async(std::launch::async, [file, address] { return ReadAndDecode(file, address); })});
+        PendingLoad{load, std::async(std::launch::async, [bundle = BundleFile(), entry, address] { return ReadAndDecode(bundle, entry, address); })});
     return load;
 }
 

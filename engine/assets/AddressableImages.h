@@ -1,10 +1,11 @@
 #pragma once
 // AddressableImages: pictures loaded by address ("Assets/Assets_Addressable/Flags/FR.png") from
-// the content root's Addressable folder. A load reads and decodes the file on a worker thread and
+// the asset bundle "addressable" of the content root, where the address less its prefix is the
+// entry's path ("Flags/FR.png"). A load reads and decodes the entry on a worker thread and
 // completes on the main thread, at the asynchronous-operations step of a later frame, where the
-// texture is made. An address must stay inside the folder: no "..", no absolute path, no link
-// that leads out; any other address, a missing file or an undecodable one completes the load as
-// failed, with a message naming the address.
+// texture is made. An address is a plain relative path below the prefix: no "." or ".."
+// component, no empty one, no backslash; any other address, a missing bundle or entry, or an
+// undecodable picture completes the load as failed, with a message naming the address.
 //
 // Loads belong to the current runtime: its quitting notice waits for the workers still running
 // and drops their loads without completing them. Main thread only.
@@ -48,15 +49,15 @@ using AddressableImageHandle = std::shared_ptr<AddressableImageLoad>;
 
 class AddressableImages {
 public:
-    // Every address starts with this; the rest is a path under Root().
+    // Every address starts with this; the rest is the entry's path in the bundle.
     static constexpr std::string_view AddressPrefix = "Assets/Assets_Addressable/";
+    static constexpr std::string_view BundleName = "addressable";
 
-    // Application::ContentRoot() / "Addressable".
-    static std::filesystem::path Root();
-    // The file `address` names. An address without the prefix, with an empty, "." or ".."
-    // component, a backslash, an absolute path, or leading (through links) outside Root() is an
-    // Engine::ArgumentError naming it.
-    static std::filesystem::path ResolveAddress(std::string_view address);
+    // Application::ContentRoot() / "AssetBundles" / BundleName.
+    static std::filesystem::path BundleFile();
+    // The bundle entry `address` names. An address without the prefix, with an empty, "." or
+    // ".." component, a backslash or a leading slash is an Engine::ArgumentError naming it.
+    static std::string EntryOf(std::string_view address);
     // Starts loading; the result completes on a later frame, failed or not.
     static AddressableImageHandle LoadAsync(std::string address);
     // Loads started and not yet completed.

@@ -16,6 +16,32 @@ namespace Engine {
 
 namespace {
 
+// The bytes of entry `index` of `handle`, at most AssetBundle::MaxEntrySize; `what` names the
+// entry in errors.
+std::string ReadZipEntry(zip_t* handle, zip_uint64_t index, const std::string& what) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(handle, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+        throw Exception(what + ": the entry cannot be read");
+    }
+    if (stat.size > AssetBundle::MaxEntrySize) {
+        throw Exception(what + ": the entry is larger than " + std::to_string(AssetBundle::MaxEntrySize) + " bytes");
+    }
+    zip_file_t* opened = zip_fopen_index(handle, index, 0);
+    if (!opened) {
+        throw Exception(what + ": the entry cannot be opened (" + zip_strerror(handle) + ")");
+    }
+    std::string bytes(static_cast<std::size_t>(stat.size), '\0');
+    const zip_int64_t read = zip_fread(opened, bytes.data(), stat.size);
+    const bool damaged = read < 0 || static_cast<zip_uint64_t>(read) != stat.size;
+    std::string problem = damaged ? zip_file_strerror(opened) : "";
+    zip_fclose(opened);
+    if (damaged) {
+        throw Exception(what + ": the entry is damaged (" + problem + ")");
+    }
+    return bytes;
+}
+
 constexpr std::string_view SceneExtension = ".scene";
 
 std::string Lower(std::string_view text) {
@@ -205,28 +231,27 @@ const AssetBundle::Entry* AssetBundle::FindEntry(std::string_view assetName) con
 
 std::string AssetBundle::Describe(const Entry& entry) const { return file.string() + ": " + entry.path; }
 
-std::string AssetBundle::ReadEntry(const Entry& entry) const {
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive->handle, entry.index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
-        throw Exception(Describe(entry) + ": the entry cannot be read");
+std::string AssetBundle::ReadEntry(const Entry& entry) const { return ReadZipEntry(archive->handle, entry.index, Describe(entry)); }
+
+std::string AssetBundle::ReadEntryFromFile(const std::filesystem::path& file, const std::string& entryPath) {
+    int openError = 0;
+    zip_t* handle = zip_open(file.c_str(), ZIP_RDONLY, &openError);
+    if (!handle) {
+        zip_error_t zipError;
+        zip_error_init_with_code(&zipError, openError);
+        std::string problem = file.string() + ": not a readable bundle (" + zip_error_strerror(&zipError) + ")";
+        zip_error_fini(&zipError);
+        throw Exception(problem);
     }
-    if (stat.size > MaxEntrySize) {
-        throw Exception(Describe(entry) + ": the entry is larger than " + std::to_string(MaxEntrySize) + " bytes");
+    struct Discard {
+        zip_t* handle;
+        ~Discard() { zip_discard(handle); }
+    } discard{handle};
+    const zip_int64_t index = zip_name_locate(handle, entryPath.c_str(), 0);
+    if (index < 0) {
+        throw Exception(file.string() + ": there is no entry " + entryPath);
     }
-    zip_file_t* opened = zip_fopen_index(archive->handle, entry.index, 0);
-    if (!opened) {
-        throw Exception(Describe(entry) + ": the entry cannot be opened (" + zip_strerror(archive->handle) + ")");
-    }
-    std::string bytes(static_cast<std::size_t>(stat.size), '\0');
-    const zip_int64_t read = zip_fread(opened, bytes.data(), stat.size);
-    const bool damaged = read < 0 || static_cast<zip_uint64_t>(read) != stat.size;
-    std::string problem = damaged ? zip_file_strerror(opened) : "";
-    zip_fclose(opened);
-    if (damaged) {
-        throw Exception(Describe(entry) + ": the entry is damaged (" + problem + ")");
-    }
-    return bytes;
+    return ReadZipEntry(handle, static_cast<zip_uint64_t>(index), file.string() + ": " + entryPath);
 }
 
 std::string AssetBundle::ReadBytes(std::string_view assetName) const {

@@ -9,7 +9,7 @@
 // bundle until it is destroyed, which releases them (Refs to them read null).
 //
 // Open bundles are listed by lower-cased name, so that scene files find the assets they refer
-// to; two open bundles cannot share a name. Main thread only.
+// to; two open bundles cannot share a name. Main thread only, but for ReadEntryFromFile.
 
 #include <cstdint>
 #include <filesystem>
@@ -71,6 +71,12 @@ public:
     // The raw bytes of the entry of `assetName` (any kind of asset); an Engine::Exception when
     // it is missing or cannot be read.
     std::string ReadBytes(std::string_view assetName) const;
+
+    // The bytes of the entry at `entryPath` (its path inside the archive, extension included) of
+    // the bundle file `file`, read through a handle of its own: callable on any thread, with no
+    // bundle open. An Engine::Exception names the file and entry when either is missing, damaged
+    // or larger than MaxEntrySize.
+    static std::string ReadEntryFromFile(const std::filesystem::path& file, const std::string& entryPath);
 
 private:
     struct Entry {

@@ -352,8 +352,8 @@ TEST_F(ContentCheckTest, ABadCommandLineIsAUsageError) {
 // Skipped until the content pipeline has written every table (the country table came first; the
 // landmark, people and region tables follow), so that a partly authored content root is not
 // mistaken for a fault of the checker.
-TEST(ContentCheckOfTheBuild, TheBuildsContentRootPasses) {
-    const std::filesystem::path root = ZEMLO_CONTENT_ROOT;
+TEST(ContentCheckOfTheSource, TheAuthoredContentRootPasses) {
+    const std::filesystem::path root = std::filesystem::path(ZEMLO_TESTS_SOURCE_DIR).parent_path() / "content";
     std::string missing;
     for (const char* table : {"CountryDataLibrary", "LandmarksDataLibrary", "PeopleDataLibrary", "ChinaRegionDataLibrary",
                               "FranceRegionDataLibrary", "GermanyRegionDataLibrary", "IndiaRegionDataLibrary",

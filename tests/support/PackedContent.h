@@ -20,9 +20,14 @@ public:
 
     // Writes an authored file at `relativePath` under the source folder.
     void Write(const std::string& relativePath, const std::string& text) const {
+        std::ofstream(SourceFile(relativePath), std::ios::binary) << text;
+    }
+
+    // Where the authored file at `relativePath` goes (its folder made), for writers of their own.
+    std::filesystem::path SourceFile(const std::string& relativePath) const {
         const std::filesystem::path file = source / relativePath;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
+        return file;
     }
 
     // Packs the source folder with `layout` (the text of a layout file).

@@ -226,6 +226,10 @@ std::string Archive(const std::vector<std::pair<std::string, std::string>>& file
             Fail(target, "cannot add " + entry + ": " + problem);
         }
         zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), 315532800, 0); // 1980-01-01
+        // Pictures are compressed already: they are stored as they are, to be read quickly.
+        if (!entry.ends_with(".json")) {
+            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+        }
     }
     if (zip_close(archive) != 0) {
         const std::string problem = zip_strerror(archive);

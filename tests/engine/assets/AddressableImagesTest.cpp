@@ -1,12 +1,11 @@
-// Pictures loaded by address from a content root of the test's own: decoded off the main thread,
-// completed on a later frame, confined to the Addressable folder, failures named, and the texture
-// let go on release.
+// Pictures loaded by address from the "addressable" bundle of a content root of the test's own,
+// packed by the bundle packer: decoded off the main thread, completed on a later frame, addresses
+// confined to plain paths below the prefix, failures named, and the texture let go on release.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,7 +17,7 @@
 #include "engine/render/RgbaImage.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/EngineTestFixture.h"
-#include "tests/support/TemporaryDirectory.h"
+#include "tests/support/PackedContent.h"
 
 namespace {
 
@@ -26,19 +25,15 @@ using Engine::AddressableImages;
 
 class AddressableImagesTest : public EngineTests::EngineTest {
 protected:
-    AddressableImagesTest() : folder("zemlo-addressable"), previousRoot(Engine::Application::ContentRoot()) {
-        const std::filesystem::path root = folder.Path() / "content";
-        std::filesystem::create_directories(root / "Addressable" / "Flags");
+    AddressableImagesTest() : previousRoot(Engine::Application::ContentRoot()) {
         Engine::RgbaImage image;
         image.width = 3;
         image.height = 2;
         image.pixels.assign(3 * 2 * 4, 200);
-        Engine::PngFile::Write(root / "Addressable" / "Flags" / "XX.png", image);
-        std::ofstream(root / "Addressable" / "Flags" / "broken.png") << "not a picture";
-        Engine::PngFile::Write(folder.Path() / "outside.png", image);
-        std::filesystem::create_symlink(folder.Path() / "outside.png", root / "Addressable" / "Flags" / "link.png");
-        std::filesystem::create_directory_symlink(folder.Path(), root / "Addressable" / "Out");
-        Engine::Application::SetContentRoot(root);
+        Engine::PngFile::Write(content.SourceFile("Addressable/Flags/XX.png"), image);
+        content.Write("Addressable/Flags/broken.png", "not a picture");
+        content.Pack(R"({"bundles": [{"name": "addressable", "folders": ["Addressable"]}]})");
+        Engine::Application::SetContentRoot(content.Root());
     }
     ~AddressableImagesTest() override { Engine::Application::SetContentRoot(previousRoot); }
 
@@ -51,7 +46,7 @@ protected:
         ASSERT_TRUE(load->IsDone());
     }
 
-    TemporaryDirectory folder;
+    PackedContent content;
     std::filesystem::path previousRoot;
 };
 
@@ -74,7 +69,8 @@ TEST_F(AddressableImagesTest, AnImageLoadsOnALaterFrameIntoATexture) {
     EXPECT_FALSE(load->Texture());
 }
 
-TEST_F(AddressableImagesTest, AddressesOutsideTheAddressableFolderAreRefused) {
+TEST_F(AddressableImagesTest, AddressesThatAreNotPlainPathsBelowThePrefixAreRefused) {
+    EXPECT_EQ(AddressableImages::EntryOf("Assets/Assets_Addressable/Flags/XX.png"), "Flags/XX.png");
     const std::vector<std::string> refused = {
         "Flags/XX.png",
         "Assets/Assets_Addressable/",
@@ -83,13 +79,13 @@ TEST_F(AddressableImagesTest, AddressesOutsideTheAddressableFolderAreRefused) {
         "Assets/Assets_Addressable//etc/passwd",
         "Assets/Assets_Addressable/Flags//XX.png",
         "Assets/Assets_Addressable/./Flags/XX.png",
+        "Assets/Assets_Addressable/Flags/.",
+        "Assets/Assets_Addressable/Flags/",
         "Assets/Assets_Addressable/Flags\\XX.png",
-        "Assets/Assets_Addressable/Flags/link.png",
-        "Assets/Assets_Addressable/Out/outside.png",
     };
     for (const std::string& address : refused) {
         SCOPED_TRACE(address);
-        EXPECT_THROW(AddressableImages::ResolveAddress(address), Engine::ArgumentError);
+        EXPECT_THROW(AddressableImages::EntryOf(address), Engine::ArgumentError);
         const Engine::AddressableImageHandle load = AddressableImages::LoadAsync(address);
         EXPECT_FALSE(load->IsDone()) << "even a refusal completes on a later frame";
         Finish(load);
@@ -99,7 +95,7 @@ TEST_F(AddressableImagesTest, AddressesOutsideTheAddressableFolderAreRefused) {
     }
 }
 
-TEST_F(AddressableImagesTest, MissingAndUndecodableFilesFailWithTheirAddress) {
+TEST_F(AddressableImagesTest, MissingAndUndecodablePicturesAndAMissingBundleFailWithTheirAddress) {
     for (const std::string address : {"Assets/Assets_Addressable/Flags/YY.png", "Assets/Assets_Addressable/Flags/broken.png"}) {
         SCOPED_TRACE(address);
         const Engine::AddressableImageHandle load = AddressableImages::LoadAsync(address);
@@ -108,6 +104,12 @@ TEST_F(AddressableImagesTest, MissingAndUndecodableFilesFailWithTheirAddress) {
         EXPECT_NE(load->Error().find(address), std::string::npos) << load->Error();
         EXPECT_FALSE(load->Texture());
     }
+    std::filesystem::remove(AddressableImages::BundleFile());
+    const Engine::AddressableImageHandle load = AddressableImages::LoadAsync("Assets/Assets_Addressable/Flags/XX.png");
+    Finish(load);
+    EXPECT_TRUE(load->Failed());
+    EXPECT_NE(load->Error().find("Flags/XX.png"), std::string::npos) << load->Error();
+    EXPECT_NE(load->Error().find("addressable"), std::string::npos) << load->Error();
 }
 
 TEST_F(AddressableImagesTest, AReleasedLoadCompletesWithoutATexture) {

@@ -6,6 +6,9 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/core/KorvoRegistration.h"
 #include "game/EntryPoint.h"
+#include "game/globe/GlobeCameraMovement.h"
+#include "game/globe/GlobeMiniMap.h"
+#include "game/globe/GlobeSilhouetteQuad.h"
 #include "game/quiz/CapitalCities.h"
 #include "game/quiz/ChinaRegionDataLibrary.h"
 #include "game/quiz/Countries.h"
@@ -72,6 +75,7 @@
 #include "game/states/ResetHighScores_AreYouSureState.h"
 #include "game/states/TitleState.h"
 #include "game/ui/ZemloScreen.h"
+#include "game/util/TextKeyedDictionaryField.h"
 
 void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
     using Korvo::Systems;
@@ -174,6 +178,26 @@ void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
         .Field("TransitionInDelayTime", &Zemlo::UI::ZemloScreen::TransitionInDelayTime)
         .Field("transitionOut", &Zemlo::UI::ZemloScreen::transitionOut)
         .Field("TransitionOutDelayTime", &Zemlo::UI::ZemloScreen::TransitionOutDelayTime);
+    registry.RegisterConverter<SerializableDictionary<std::string, Engine::Ref<Engine::MeshRenderer>>>(
+        &ReadTextKeyedDictionary<Engine::Ref<Engine::MeshRenderer>>);
+    registry.Register<GlobeCameraMovement, Engine::Behaviour>("GlobeCameraMovement")
+        .Field("globe", &GlobeCameraMovement::globe)
+        .Field("countryMapping", &GlobeCameraMovement::countryMapping)
+        .Field("xyOffset", &GlobeCameraMovement::xyOffset)
+        .Field("zoomMargin", &GlobeCameraMovement::zoomMargin)
+        .Field("minimumRadius", &GlobeCameraMovement::minimumRadius)
+        .Field("animationDurationScale", &GlobeCameraMovement::animationDurationScale)
+        .Field("minAnimationDuration", &GlobeCameraMovement::minAnimationDuration)
+        .Field("maxSpaceRadius", &GlobeCameraMovement::maxSpaceRadius);
+    registry.Register<GlobeMiniMap, Engine::Behaviour>("GlobeMiniMap")
+        .Field("earthCamera", &GlobeMiniMap::earthCamera)
+        .Field("shouldTilt", &GlobeMiniMap::shouldTilt)
+        .Field("cameraMaxSize", &GlobeMiniMap::cameraMaxSize);
+    registry.Register<GlobeSilhouetteQuad, Engine::Behaviour>("GlobeSilhouetteQuad")
+        .Field("viewer", &GlobeSilhouetteQuad::viewer)
+        .Field("globeCentre", &GlobeSilhouetteQuad::globeCentre)
+        .Field("globeRadius", &GlobeSilhouetteQuad::globeRadius)
+        .Field("placement", &GlobeSilhouetteQuad::placement);
 
     // Game modes: CreateGameModeFromGUID looks through the concrete ones in this order.
     registry.Register<GameMode>("GameMode");

@@ -2,11 +2,17 @@
 
 #include <array>
 #include <cctype>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -25,6 +31,7 @@
 #include "engine/render/CanvasScaler.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Image.h"
+#include "engine/render/MeshFiles.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/reflect/HandlerCall.h"
@@ -110,6 +117,77 @@ void ReadColor(FieldReader& reader, const JsonValue& json, Color& value) {
     value = {n[0], n[1], n[2], n[3]};
 }
 
+// A string member of a JSON object that must be there and not be empty.
+std::string RequiredString(FieldReader& reader, const JsonValue& json, const char* member) {
+    const auto it = json.find(member);
+    FieldReader::PathScope scope(reader, member);
+    if (it == json.end()) {
+        reader.Fail("missing");
+    }
+    std::string text;
+    reader.Read(*it, text);
+    if (text.empty()) {
+        reader.Fail("expected a non-empty string");
+    }
+    return text;
+}
+
+// Only `allowed` members in a JSON object.
+void CheckMembers(FieldReader& reader, const JsonValue& json, std::initializer_list<const char*> allowed) {
+    if (!json.is_object()) {
+        reader.Fail("expected an object");
+    }
+    for (const auto& [member, value] : json.items()) {
+        bool known = false;
+        for (const char* name : allowed) {
+            known = known || member == name;
+        }
+        if (!known) {
+            FieldReader::PathScope scope(reader, member);
+            reader.Fail("unknown member");
+        }
+    }
+}
+
+// A mesh of a built-in mesh file, {"path": "Earth/Globe.zmesh", "mesh": "Ocean"}; null for none.
+void ReadMesh(FieldReader& reader, const JsonValue& json, std::shared_ptr<const Mesh>& mesh) {
+    if (json.is_null()) {
+        mesh = nullptr;
+        return;
+    }
+    CheckMembers(reader, json, {"path", "mesh"});
+    const std::string path = RequiredString(reader, json, "path");
+    const std::string name = RequiredString(reader, json, "mesh");
+    try {
+        mesh = MeshFiles::Load(path, name);
+    } catch (const Exception& e) {
+        reader.Fail(e.what());
+    }
+}
+
+// A built-in image file as a texture, {"path": "Earth/GlobeRim.png"}; null for none.
+void ReadTexture(FieldReader& reader, const JsonValue& json, std::shared_ptr<const Texture2D>& texture) {
+    if (json.is_null()) {
+        texture = nullptr;
+        return;
+    }
+    CheckMembers(reader, json, {"path"});
+    const std::string path = RequiredString(reader, json, "path");
+    FieldReader::PathScope scope(reader, "path");
+    if (!Resources::IsContainedPath(path)) {
+        reader.Fail("\"" + path + "\" leaves the built-in resources");
+    }
+    const std::optional<std::filesystem::path> file = Resources::Path(path);
+    if (!file) {
+        reader.Fail("there is no built-in resource \"" + path + "\"");
+    }
+    try {
+        texture = Texture2D::Load(*file);
+    } catch (const Exception& e) {
+        reader.Fail(e.what());
+    }
+}
+
 } // namespace
 
 void RegisterEngineTypes(TypeRegistry& registry) {
@@ -131,6 +209,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.RegisterConverter<Vector3>(&ReadVector3);
     registry.RegisterConverter<Color>(&ReadColor);
     registry.RegisterConverter<HandlerCall>(&HandlerCall::Read);
+    registry.RegisterConverter<std::shared_ptr<const Mesh>>(&ReadMesh);
+    registry.RegisterConverter<std::shared_ptr<const Texture2D>>(&ReadTexture);
 
     registry.Register<Object>("Engine.Object");
     registry.Register<GameObject, Object>("Engine.GameObject");
@@ -176,9 +256,16 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Vector2>("Engine.Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y);
     registry.Register<Camera, Behaviour>("Engine.Camera")
         .Property("fieldOfView", &Camera::SetFieldOfView)
+        .Property("nearClipPlane", &Camera::SetNearClipPlane)
+        .Property("farClipPlane", &Camera::SetFarClipPlane)
         .Property("backgroundColor", &Camera::SetBackgroundColor)
+        .Property("clearFlags", &Camera::SetClearFlags)
         .Property("depth", &Camera::SetDepth);
-    registry.Register<MeshRenderer, Behaviour>("Engine.MeshRenderer");
+    registry.Register<MeshRenderer, Behaviour>("Engine.MeshRenderer")
+        .Property("mesh", &MeshRenderer::SetMesh)
+        .Property("texture", &MeshRenderer::SetTexture)
+        .Property("color", &MeshRenderer::SetColor)
+        .Property("sortingOrder", &MeshRenderer::SetSortingOrder);
     registry.Register<EventSystem, Behaviour>("Engine.EventSystem");
     registry.Register<UIInputModule, Behaviour>("Engine.UIInputModule");
     RegisterAnimatorControllerTypes(registry);

@@ -20,6 +20,13 @@ std::shared_ptr<Engine::Mesh> GlobeSilhouetteQuad::UnitQuad() {
     return quad;
 }
 
+void GlobeSilhouetteQuad::Awake() {
+    if (auto* renderer = GetComponent<Engine::MeshRenderer>()) {
+        renderer->SetMesh(UnitQuad());
+    }
+    FitToViewer();
+}
+
 void GlobeSilhouetteQuad::LateUpdate() { FitToViewer(); }
 
 void GlobeSilhouetteQuad::FitToViewer() {

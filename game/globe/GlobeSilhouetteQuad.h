@@ -3,12 +3,14 @@
 // facing the camera and sized to the globe's silhouette as that camera sees it. Its texture holds
 // a disc half the quad's width, so the disc lies on the silhouette: the atmosphere's rim behind
 // the globe (in the plane through the centre) or the day-side shading in front of it (in the
-// plane of the silhouette's circle, just towards the camera).
+// plane of the silhouette's circle, just towards the camera). It gives the MeshRenderer of its
+// object the quad when it wakes; the renderer's texture and sorting order are the scene's.
 
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <memory>
 
@@ -29,5 +31,6 @@ public:
     void FitToViewer();
 
 protected:
+    void Awake() override;
     void LateUpdate() override;
 };

@@ -3,6 +3,10 @@
 //   Highlights.zmesh  one mesh per country of the globe table, named by its bare country name
 //   GlobeRim.png, GlobeShade.png   the atmosphere's rim and the day-side shading, drawn facing the
 //                                  camera by the globe scene
+// and the scene that shows them, content/Scenes/Earth.json ("Earth" in bundle earth_scenes_earth):
+// the globe's layers, one switched-off highlight per country, the rim and shading quads, the main
+// camera with its flight (GlobeCameraMovement, countryMapping naming every highlight) and the
+// mini-map camera (GlobeMiniMap).
 // Coordinates: +Y north, longitude 0 towards -Z, east towards +X (a camera at -Z looking along +Z
 // sees Africa upright). Triangles run clockwise seen from where they are meant to be seen (the
 // stars from inside, everything else from outside), as the engine's renderer expects. Every
@@ -468,6 +472,81 @@ const shade = texture(
     `<g clip-path="url(#c)"><rect x="128" y="128" width="256" height="256" fill="url(#l)"/></g>`,
 );
 writeFileSync(path.join(outDir, "GlobeShade.png"), encodePng({ width: 512, height: 512, pixels: shade }));
+
+// The scene. Draw order before depth (the renderer has no depth buffer): stars, rim, ocean, land,
+// borders, highlight, shading.
+const ORDER = { Stars: -3, Rim: -2, Ocean: -1, Land: 0, Borders: 1, Highlight: 2, Shade: 3 };
+const CAMERA = { fieldOfView: 40, farClipPlane: 200, backgroundColor: "#0B1633" };
+const START_DISTANCE = 14; // the main camera's distance before the first flight
+const MINI_MAP_DISTANCE = 16;
+for (const h of highlights) {
+  if (h.name.includes("/")) throw new Error(`${h.name}: a scene path cannot hold "/"`);
+}
+const meshRenderer = (file, mesh, sortingOrder, extra = {}) => ({
+  type: "Engine.MeshRenderer",
+  ...extra,
+  mesh: { path: `Earth/${file}`, mesh },
+  sortingOrder,
+});
+const quad = (name, texture, sortingOrder, placement) => ({
+  name,
+  components: [
+    { type: "Engine.MeshRenderer", texture: { path: `Earth/${texture}` }, sortingOrder },
+    { type: "GlobeSilhouetteQuad", viewer: { object: "Main Camera" }, placement },
+  ],
+});
+const scene = {
+  objects: [
+    {
+      name: "Globe",
+      components: [meshRenderer("Globe.zmesh", "Ocean", ORDER.Ocean)],
+      children: ["Stars", "Land", "Borders"].map((layer) => ({
+        name: layer,
+        components: [meshRenderer("Globe.zmesh", layer, ORDER[layer])],
+      })),
+    },
+    {
+      name: "Highlights",
+      children: highlights.map((h) => ({
+        name: h.name,
+        components: [meshRenderer("Highlights.zmesh", h.name, ORDER.Highlight, { enabled: false })],
+      })),
+    },
+    {
+      name: "Main Camera",
+      transform: { localPosition: [0, 0, -START_DISTANCE] },
+      components: [
+        { type: "Engine.Camera", ...CAMERA },
+        {
+          type: "GlobeCameraMovement",
+          globe: { object: "Globe" },
+          countryMapping: Object.fromEntries(highlights.map((h) => [h.name, { object: `Highlights/${h.name}` }])),
+        },
+      ],
+    },
+    quad("Rim", "GlobeRim.png", ORDER.Rim, 0),
+    quad("Shade", "GlobeShade.png", ORDER.Shade, 1),
+    {
+      name: "Mini-map Camera",
+      transform: { localPosition: [0, 0, -MINI_MAP_DISTANCE] },
+      components: [
+        { type: "Engine.Camera", ...CAMERA, depth: 1, enabled: false },
+        { type: "GlobeMiniMap", earthCamera: { object: "Main Camera" } },
+      ],
+    },
+  ],
+};
+// Two-space indentation; a value that fits in 120 characters stays on one line.
+const oneLine = (value) => JSON.stringify(value).replaceAll(/":|,"/g, (m) => (m === '":' ? '": ' : ', "'));
+const sceneText = (value, indent = "") => {
+  const line = oneLine(value);
+  if (line.length + indent.length <= 120 || value === null || typeof value !== "object") return line;
+  const inner = indent + "  ";
+  if (Array.isArray(value)) return `[\n${value.map((v) => inner + sceneText(v, inner)).join(",\n")}\n${indent}]`;
+  const entries = Object.entries(value).map(([k, v]) => `${inner}${JSON.stringify(k)}: ${sceneText(v, inner)}`);
+  return `{\n${entries.join(",\n")}\n${indent}}`;
+};
+writeFileSync(path.join(contentRoot, "Scenes", "Earth.json"), sceneText(scene) + "\n");
 
 const triangles = (b) => b.indices.length / 3;
 console.log(

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/core/Application.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -14,7 +19,11 @@
 #include "engine/reflect/FieldError.h"
 #include "engine/reflect/HandlerCall.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/MeshFile.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PngFile.h"
 #include "tests/engine/EngineTestFixture.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace {
 
@@ -256,6 +265,104 @@ TEST_F(SceneFileTest, DeepNestingIsRefused) {
     }
     text += "]}";
     EXPECT_NE(LoadError(text).find("nested deeper than 64 levels"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Scenes over a content root of their own, holding a mesh file with the meshes "Tri" (3 vertices)
+// and "Quad" (4), a 2x1 picture and a damaged mesh file.
+class SceneFileResourcesTest : public SceneFileTest {
+protected:
+    SceneFileResourcesTest() {
+        previousRoot = Engine::Application::ContentRoot();
+        Engine::Application::SetContentRoot(directory.Path());
+        std::filesystem::create_directories(Engine::Resources::Root() / "Shapes");
+        const Engine::NamedMesh meshes[] = {{"Tri", Shape(3)}, {"Quad", Shape(4)}};
+        const std::vector<std::byte> bytes = Engine::MeshFile::Serialise(meshes);
+        std::ofstream(Engine::Resources::Root() / "Shapes/Two.zmesh", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(Engine::Resources::Root() / "Shapes/Broken.zmesh", std::ios::binary) << "ZMSH";
+        Engine::PngFile::Write(Engine::Resources::Root() / "Shapes/Dot.png", {2, 1, std::vector<std::uint8_t>(8, 255)});
+    }
+    ~SceneFileResourcesTest() override { Engine::Application::SetContentRoot(previousRoot); }
+
+    static std::shared_ptr<const Engine::Mesh> Shape(int vertices) {
+        auto mesh = std::make_shared<Engine::Mesh>();
+        std::vector<Engine::Vector3> points;
+        for (int i = 0; i < vertices; ++i) {
+            points.push_back({static_cast<float>(i), static_cast<float>(i * i), 0.0f});
+        }
+        mesh->SetVertices(points);
+        mesh->SetTriangles({0, 1, 2});
+        return mesh;
+    }
+
+    static Engine::MeshRenderer& RendererOf(Engine::Scene scene, const std::string& name) {
+        Engine::GameObject* object = Root(scene, name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object->GetComponent<Engine::MeshRenderer>();
+    }
+
+    TemporaryDirectory directory{"zemlo-scene-resources"};
+    std::filesystem::path previousRoot;
+};
+
+TEST_F(SceneFileResourcesTest, MeshRenderersTakeTheirMeshesAndTexturesFromBuiltInFiles) {
+    const Engine::Scene scene = Load(R"({"objects": [
+      {"name": "A", "components": [{"type": "Engine.MeshRenderer", "mesh": {"path": "Shapes/Two.zmesh", "mesh": "Quad"},
+                                    "sortingOrder": -2, "color": "#FF000080", "enabled": false}]},
+      {"name": "B", "components": [{"type": "Engine.MeshRenderer", "mesh": {"path": "Shapes/Two.zmesh", "mesh": "Tri"},
+                                    "texture": {"path": "Shapes/Dot.png"}}]},
+      {"name": "C", "components": [{"type": "Engine.MeshRenderer", "mesh": {"path": "Shapes/Two.zmesh", "mesh": "Quad"},
+                                    "texture": null}]}
+    ]})");
+    const Engine::MeshRenderer& a = RendererOf(scene, "A");
+    const Engine::MeshRenderer& b = RendererOf(scene, "B");
+    const Engine::MeshRenderer& c = RendererOf(scene, "C");
+    ASSERT_TRUE(a.GetMesh() && b.GetMesh());
+    EXPECT_EQ(a.GetMesh()->Vertices().size(), 4u);
+    EXPECT_EQ(b.GetMesh()->Vertices().size(), 3u);
+    EXPECT_EQ(a.GetMesh(), c.GetMesh()) << "one mesh of one file is shared, not read again";
+    EXPECT_EQ(a.SortingOrder(), -2);
+    EXPECT_FALSE(a.IsEnabled());
+    EXPECT_NEAR(a.GetColor().a, 128.0f / 255.0f, 1e-6f);
+    EXPECT_EQ(a.GetTexture(), nullptr);
+    ASSERT_NE(b.GetTexture(), nullptr);
+    EXPECT_EQ(b.GetTexture()->Width(), 2);
+    EXPECT_EQ(c.GetTexture(), nullptr);
+}
+
+TEST_F(SceneFileResourcesTest, AMeshOrTextureThatCannotBeFoundNamesTheValueAndTheFault) {
+    const auto renderer = [](const std::string& fields) {
+        return R"({"objects": [{"name": "A", "components": [{"type": "Engine.MeshRenderer", )" + fields + "}]}]}";
+    };
+    const std::string at = "Scenes/Authored.json: objects[0].components[0].";
+    const struct {
+        std::string fields;
+        std::string message;
+    } cases[] = {
+        {R"("mesh": {"path": "Shapes/Two.zmesh", "mesh": "Hexagon"})",
+         at + "mesh: The mesh file Shapes/Two.zmesh has no mesh \"Hexagon\""},
+        {R"("mesh": {"path": "Shapes/Two.zmesh"})", at + "mesh.mesh: missing"},
+        {R"("mesh": {"path": "", "mesh": "Tri"})", at + "mesh.path: expected a non-empty string"},
+        {R"("mesh": {"path": "Shapes/Two.zmesh", "mesh": "Tri", "scale": 2})", at + "mesh.scale: unknown member"},
+        {R"("mesh": "Shapes/Two.zmesh")", at + "mesh: expected an object"},
+        {R"("mesh": {"path": "../Two.zmesh", "mesh": "Tri"})",
+         at + "mesh: The mesh file \"../Two.zmesh\" leaves the built-in resources"},
+        {R"("mesh": {"path": "Shapes/None.zmesh", "mesh": "Tri"})", at + "mesh: There is no mesh file Shapes/None.zmesh"},
+        {R"("mesh": {"path": "Shapes/Broken.zmesh", "mesh": "Tri"})", at + "mesh: "},
+        {R"("texture": {"path": "Shapes/None.png"})", at + "texture.path: there is no built-in resource \"Shapes/None.png\""},
+        {R"("texture": {"path": "/etc/passwd"})", at + "texture.path: \"/etc/passwd\" leaves the built-in resources"},
+        {R"("texture": {"path": "Shapes/Two.zmesh"})", at + "texture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const std::string error = LoadError(renderer(c.fields));
+        EXPECT_EQ(error.substr(0, c.message.size()), c.message);
+        EXPECT_GT(error.size(), c.message.size() - 1) << "no error at all";
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The globe's camera flight played through a real globe session over the real Earth content: the
+// The globe's camera flight played through a real globe session over the real Earth scene: the
 // question waits for the camera to land, the camera lands over the right answer's country facing
 // the globe's centre with only that country lit, and the flight's duration, zoom distance and
 // field of view follow the globe's size and the screen's shape.
@@ -16,10 +16,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/NullRenderer.h"
-#include "game/globe/EarthScene.h"
+#include "framework/loading/LoadingSystem.h"
 #include "game/globe/GlobeCameraMovement.h"
 #include "game/globe/GlobeMiniMap.h"
 #include "game/quiz/GlobeCountryFilter.h"
+#include "game/states/FrontendContent.h"
 #include "game/states/PauseState.h"
 #include "tests/game/states/PlayFixture.h"
 
@@ -31,9 +32,33 @@ constexpr float Near = 1e-3f;
 
 class GlobeCameraMovementTest : public PlayFixture {
 protected:
-    GlobeCameraMovementTest() { earth = EarthScene::Build(); }
+    // The Earth scene's components, once a globe session or LoadEarth has loaded it.
+    template <class T>
+    static T& EarthComponent(const char* object) {
+        Engine::GameObject* found = Engine::GameObject::Find(object);
+        T* component = found ? found->GetComponent<T>() : nullptr;
+        if (component == nullptr) {
+            throw std::logic_error(std::string("the Earth scene is not loaded: no ") + object);
+        }
+        return *component;
+    }
+    static GlobeCameraMovement& Movement() { return EarthComponent<GlobeCameraMovement>("Main Camera"); }
+    static GlobeMiniMap& MiniMap() { return EarthComponent<GlobeMiniMap>("Mini-map Camera"); }
 
-    GlobeCameraMovement& Movement() { return *earth.cameraMovement; }
+    // Loads the Earth with the front end, as the globe mode's loading does, staying at the game
+    // selection.
+    void LoadEarth() {
+        using namespace GameStates::FrontendContent;
+        std::vector<std::string> bundles = FrontendBundles;
+        bundles.push_back(EarthBundle);
+        std::vector<std::string> scenes = FrontendScenes;
+        scenes.push_back(EarthScene);
+        bool loaded = false;
+        Get<Korvo::Loading::LoadingSystem>().StartNewLoadOperationAsync(
+            Korvo::Loading::LoadingParameters(std::move(bundles), std::move(scenes)), [&loaded] { loaded = true; },
+            [](const std::string& message) { throw std::logic_error("the Earth did not load: " + message); });
+        StepUntil([&loaded] { return loaded; }, 600);
+    }
     Engine::Transform& CameraTransform() { return Movement().GetTransform(); }
 
     static std::string RightCountry() {
@@ -73,13 +98,10 @@ protected:
         EXPECT_NEAR((CameraTransform().Forward() + position.Normalized()).Magnitude(), 0.0f, 1e-3f)
             << country << " is not looked at from straight above";
     }
-
-    EarthScene::Objects earth;
 };
 
 TEST_F(GlobeCameraMovementTest, EachQuestionWaitsForTheFlightAndShowsItsCountryAloneLitFromAbove) {
     ReachGameSelection();
-    EXPECT_TRUE(LitCountries().empty());
     StartSession("globe");
     for (int question = 0; question < 4; ++question) {
         const std::string country = RightCountry();
@@ -197,7 +219,11 @@ Engine::MeshRenderer& MakeTarget(const std::string& name, Engine::Vector3 centre
 // Flights stepped by hand: the camera follows no game-state or phase change meanwhile.
 class GlobeFlightTest : public GlobeCameraMovementTest {
 protected:
-    GlobeFlightTest() { Movement().SetEnabled(false); }
+    void SetUp() override {
+        ReachGameSelection();
+        LoadEarth();
+        Movement().SetEnabled(false);
+    }
 };
 
 TEST_F(GlobeFlightTest, AFlightLastsTwoSecondsPerGlobeRadiusAndAtLeastOne) {
@@ -269,7 +295,11 @@ TEST_F(GlobeFlightTest, APortraitScreenZoomsByTheHorizontalFieldOfView) {
 }
 
 TEST_F(GlobeCameraMovementTest, TheMiniMapFollowsTheCameraAndTakesAFifthOfTheLargerSideDuringPlayOnly) {
-    GlobeMiniMap& miniMap = *earth.miniMap;
+    Engine::NullRenderer renderer({500, 800});
+    Engine::FrameRenderer frames(renderer);
+    ReachGameSelection();
+    LoadEarth();
+    GlobeMiniMap& miniMap = MiniMap();
     Engine::Camera& miniCamera = *miniMap.GetComponent<Engine::Camera>();
     struct Case {
         Engine::Vector2Int screen;
@@ -288,9 +318,6 @@ TEST_F(GlobeCameraMovementTest, TheMiniMapFollowsTheCameraAndTakesAFifthOfTheLar
             << "not square in pixels";
     }
 
-    Engine::NullRenderer renderer({500, 800});
-    Engine::FrameRenderer frames(renderer);
-    ReachGameSelection();
     Step();
     EXPECT_FALSE(miniCamera.IsEnabled());
     StartSession("globe");
@@ -299,7 +326,7 @@ TEST_F(GlobeCameraMovementTest, TheMiniMapFollowsTheCameraAndTakesAFifthOfTheLar
     // Tilted: on the line through the main camera at its own distance, turned the same way.
     const Engine::Transform& main = CameraTransform();
     const Engine::Vector3 at = miniMap.GetTransform().Position();
-    EXPECT_NEAR(at.Magnitude(), -EarthScene::MiniMapZ, Near);
+    EXPECT_NEAR(at.Magnitude(), 16.0f, Near) << "the mini-map camera's authored distance";
     EXPECT_NEAR((at.Normalized() - main.Position().Normalized()).Magnitude(), 0.0f, Near);
     EXPECT_NEAR((miniMap.GetTransform().Forward() - main.Forward()).Magnitude(), 0.0f, Near);
     EXPECT_NEAR(miniCamera.ViewportRect().width, 0.32f, Near);

@@ -12,6 +12,7 @@
 #include "framework/language/Localisation.h"
 #include "framework/loading/Libraries.h"
 #include "framework/loading/LoadingSystem.h"
+#include "game/globe/GlobeCameraMovement.h"
 #include "game/quiz/CapitalCities.h"
 #include "game/quiz/ChinaRegionDataLibrary.h"
 #include "game/quiz/CountryDataLibrary.h"
@@ -162,7 +163,9 @@ TEST_F(LoadingStatesTest, TheGlobeModeAlsoLoadsTheEarth) {
     EXPECT_EQ(OpenScenes(),
               (Strings{"Start", "Globals", "SharedUI", "FrontendUI", "DynamicObjects", "BackendUI", "Earth"}));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "Earth");
-    EXPECT_NE(Engine::GameObject::Find("EarthCamera"), nullptr);
+    const Engine::GameObject* camera = Engine::GameObject::Find("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(camera->GetComponent<GlobeCameraMovement>(), nullptr);
 }
 
 TEST_F(LoadingStatesTest, BadBundlesShowTheLoadingErrorWhoseOkLeadsToTheTitle) {

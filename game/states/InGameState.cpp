@@ -111,6 +111,7 @@ void InGameState::SetQuizState(QuizState newState) {
         return;
     }
     quizState = newState;
+    lastRaisedQuizState = newState;
     timeOfLastStateChange = Engine::Time::GameTime();
     onQuizStateChanged.Invoke(newState);
 }
@@ -189,6 +190,7 @@ void InGameState::QuitToGameSelectState() {
 void InGameState::AbandonQuiz() {
     ReleaseIcon();
     quizState = QuizState::NotSet;
+    lastRaisedQuizState = QuizState::NotSet;
 }
 
 void InGameState::ReleaseIcon() {

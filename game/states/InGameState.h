@@ -9,7 +9,9 @@
 // Phases: LoadingQuestion -> ShowingQuestion -> WaitingForUserResponse -> ShowingAnswer ->
 // HidingQuestion -> UnloadingQuestion -> LoadingQuestion (next question) or GameOver -> NotSet.
 // The change UnloadingQuestion -> LoadingQuestion is raised from inside the UnloadingQuestion
-// notification, so later subscribers see LoadingQuestion first.
+// notification, so later subscribers see LoadingQuestion first, and a handler of
+// UnloadingQuestion that runs after GameOver's would undo it: subscribers act on a notification
+// only while IsCurrentQuizState holds for its phase.
 
 #include <cstdint>
 #include <memory>
@@ -65,6 +67,10 @@ public:
     // The globe mode or a mode derived from it: a question waits for the globe's camera to land.
     bool IsGlobeMode() const;
     QuizState GetQuizState() const { return quizState; }
+    // Whether `phase` is the phase raised last: false for a notification still being delivered
+    // after a later phase was raised from inside it. GameOver stays current after the phase has
+    // dropped to NotSet, until the next phase is raised.
+    bool IsCurrentQuizState(QuizState phase) const { return phase == lastRaisedQuizState; }
 
     std::int32_t FastAnswersBonusPointsToAward() const;
     // For a highest streak of 4 or more.
@@ -100,6 +106,8 @@ private:
     void OnQuizStateChanged(QuizState newState);
     void OnScoreIncreased(std::int32_t scoreDelta);
     void FinishSession();
+
+    QuizState lastRaisedQuizState = QuizState::NotSet;
 };
 
 } // namespace GameStates

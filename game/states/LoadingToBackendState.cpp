@@ -1,5 +1,9 @@
 #include "game/states/LoadingToBackendState.h"
 
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
 #include "framework/loading/LoadingSystem.h"
@@ -7,6 +11,7 @@
 #include "game/states/FrontendContent.h"
 #include "game/states/InGameState.h"
 #include "game/states/LoadingFailure.h"
+#include "game/ui/BackendLayout.h"
 
 namespace GameStates {
 
@@ -33,10 +38,27 @@ void LoadingToBackendState::OnStateEnabled() {
         Korvo::Loading::LoadingParameters(std::move(bundles), std::move(scenes)),
         [states, this] {
             if (states->CurrentGameState() == this) {
-                states->ChangeState<InGameState>();
+                OnLoaded();
             }
         },
         [states, this](const std::string& message) { ShowLoadingError(*states, *this, message); });
+}
+
+void LoadingToBackendState::OnLoaded() {
+    const Engine::Scene backend = Engine::SceneManager::GetSceneByName(FrontendContent::BackendScene);
+    if (!backendAssets || !(builtInto == backend) || !builtInto.IsLoaded()) {
+        auto assets = std::make_unique<Engine::DataAssetStore>();
+        try {
+            Zemlo::UI::BackendLayout::Build(*assets);
+        } catch (...) {
+            Engine::Log::Exception("putting the back end together", std::current_exception());
+            ShowLoadingError(*gameStateSystem, *this, "the back end's screens could not be built");
+            return;
+        }
+        backendAssets = std::move(assets);
+        builtInto = backend;
+    }
+    gameStateSystem->ChangeState<InGameState>();
 }
 
 } // namespace GameStates

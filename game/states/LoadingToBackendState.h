@@ -3,7 +3,13 @@
 // loaded now, and for the globe mode "Earth") and changes to the in-game state; a failure shows
 // the loading-error notification, whose OK leads to the title state. An operation that ends
 // after the game has left the state changes no state.
+// The back end's screens are built in code for now (Zemlo::UI::BackendLayout) after each load
+// that brought a new "BackendUI" scene; the assets they share live here.
 
+#include <memory>
+
+#include "engine/assets/DataAssetStore.h"
+#include "engine/core/Scene.h"
 #include "framework/core/GameState.h"
 
 namespace GameStates {
@@ -12,6 +18,13 @@ class LoadingToBackendState : public Korvo::GameState {
 public:
     // Empties the dynamic-objects scene and starts the back end's loading operation.
     void OnStateEnabled() override;
+
+private:
+    void OnLoaded();
+
+    std::unique_ptr<Engine::DataAssetStore> backendAssets;
+    // The "BackendUI" scene the screens were built in; a scene still loaded keeps them.
+    Engine::Scene builtInto;
 };
 
 } // namespace GameStates

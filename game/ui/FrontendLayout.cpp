@@ -11,8 +11,6 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "framework/ui/KorvoScroller.h"
-#include "game/ui/BackdropGradient.h"
-#include "game/ui/DriftingMap.h"
 #include "game/ui/FrontendBackgroundScreen.h"
 #include "game/ui/GameSelectScreen.h"
 #include "game/ui/InfoScreen.h"
@@ -62,33 +60,7 @@ void BuildBackground(const LayoutKit& kit) {
     screen.autoScaleToSafeArea = false;
     GameObject& root = screen.GetGameObject();
 
-    GameObject& backdrop = GameObject::CreateUI("Backdrop", root.GetTransform());
-    Stretch(backdrop);
-    auto& gradient = backdrop.AddComponent<BackdropGradient>();
-    gradient.bottom = Palette::BackdropBottom;
-    gradient.top = Palette::BackdropTop;
-    gradient.SetRaycastTarget(false);
-
-    // The map strip: as wide as the canvas, two copies side by side, the map's aspect kept.
-    GameObject& map = GameObject::CreateUI("Map", backdrop.GetTransform());
-    Place(map, {0, 0.5f}, {1, 0.5f}, {0, 560});
-    map.AddComponent<DriftingMap>();
-    for (int copy = 0; copy < 2; ++copy) {
-        GameObject& part = GameObject::CreateUI(copy == 0 ? "Map.A" : "Map.B", map.GetTransform());
-        Place(part, {static_cast<float>(copy), 0}, {static_cast<float>(copy + 1), 1});
-        Engine::Image& image = AddImage(part, kit.worldMap, Palette::MapSilhouette, false);
-        image.SetPreserveAspect(true);
-        image.SetRaycastTarget(false);
-    }
-
-    // The shade that "isDark" fades in, and the tint the in-game states use.
-    for (const char* name : {"Shade", "Tint"}) {
-        GameObject& layer = GameObject::CreateUI(name, backdrop.GetTransform());
-        Stretch(layer);
-        AddImage(layer, nullptr, {0, 0, 0, 0}, false).SetRaycastTarget(false);
-    }
-    auto& animator = backdrop.AddComponent<Engine::Animator>();
-    animator.SetController(kit.Controller("Animators/Background"));
+    auto& animator = AddBackdrop(kit, root);
     screen.background = &animator;
     root.SetActive(true);
 }

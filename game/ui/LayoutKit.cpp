@@ -9,6 +9,8 @@
 #include "framework/ui/ButtonSFX.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/render/Texture2D.h"
+#include "game/ui/BackdropGradient.h"
+#include "game/ui/DriftingMap.h"
 #include "game/ui/PillToggle.h"
 
 namespace Zemlo::UI {
@@ -186,6 +188,36 @@ GameObject& AddCardGrid(GameObject& root, Vector2 cellSize, int fixedColumns) {
         layout.SetConstraintCount(fixedColumns);
     }
     return grid;
+}
+
+Engine::Animator& AddBackdrop(const LayoutKit& kit, GameObject& root) {
+    GameObject& backdrop = GameObject::CreateUI("Backdrop", root.GetTransform());
+    Stretch(backdrop);
+    auto& gradient = backdrop.AddComponent<BackdropGradient>();
+    gradient.bottom = Palette::BackdropBottom;
+    gradient.top = Palette::BackdropTop;
+    gradient.SetRaycastTarget(false);
+
+    // The map strip: as wide as the canvas, two copies side by side, the map's aspect kept.
+    GameObject& map = GameObject::CreateUI("Map", backdrop.GetTransform());
+    Place(map, {0, 0.5f}, {1, 0.5f}, {0, 560});
+    map.AddComponent<DriftingMap>();
+    for (int copy = 0; copy < 2; ++copy) {
+        GameObject& part = GameObject::CreateUI(copy == 0 ? "Map.A" : "Map.B", map.GetTransform());
+        Place(part, {static_cast<float>(copy), 0}, {static_cast<float>(copy + 1), 1});
+        Engine::Image& image = AddImage(part, kit.worldMap, Palette::MapSilhouette, false);
+        image.SetPreserveAspect(true);
+        image.SetRaycastTarget(false);
+    }
+
+    for (const char* name : {"Shade", "Tint"}) {
+        GameObject& layer = GameObject::CreateUI(name, backdrop.GetTransform());
+        Stretch(layer);
+        AddImage(layer, nullptr, {0, 0, 0, 0}, false).SetRaycastTarget(false);
+    }
+    auto& animator = backdrop.AddComponent<Engine::Animator>();
+    animator.SetController(kit.Controller("Animators/Background"));
+    return animator;
 }
 
 Engine::Toggle& AddToggleRow(const LayoutKit& kit, GameObject& parent, const std::string& name, const char* key) {

@@ -119,6 +119,10 @@ Korvo::UI::KorvoButton& AddBackButton(const LayoutKit& kit, Engine::GameObject& 
 // `fixedColumns` 0 the columns follow the window's width.
 Engine::GameObject& AddCardGrid(Engine::GameObject& root, Engine::Vector2 cellSize, int fixedColumns);
 
+// The night backdrop filling `root`: the gradient, the drifting world map, and the "Shade" and
+// "Tint" layers that its animator (the "Animators/Background" controller, returned) fades.
+Engine::Animator& AddBackdrop(const LayoutKit& kit, Engine::GameObject& root);
+
 // A pill switch (grey track, green when on, white knob) with its localised label at its start side.
 Engine::Toggle& AddToggleRow(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name, const char* key);
 

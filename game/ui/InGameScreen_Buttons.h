@@ -1,0 +1,117 @@
+#pragma once
+// InGameScreen_Buttons: the four answers, the countdown bar above them and the points that fly
+// up from a right answer. It shows while a question is on screen (from ShowingQuestion to
+// ShowingAnswer), takes the question's answers when it appears, lets the player choose while it
+// waits (a tap or click, the keys 1 to 4, a controller's face buttons), then marks the choice
+// right or wrong with its faces, sounds and sparkles, keeps only the chosen and the right answer
+// up, and sets a DualShock's light bar to the outcome.
+//
+// It acts on a phase notification only while that phase is the in-game state's latest: a phase
+// raised from inside another's notification makes the outer one stale.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Color.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/input/InputAction.h"
+#include "engine/input/InputActionMap.h"
+#include "engine/input/InputDevice.h"
+#include "engine/render/Image.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/ParticleSystem.h"
+#include "framework/audio/SFXConfig.h"
+#include "framework/ui/KorvoButton.h"
+#include "framework/ui/LabelHelper.h"
+#include "framework/ui/Screen.h"
+#include "game/states/QuizState.h"
+#include "game/ui/AnswerButton.h"
+
+namespace GameStates {
+class InGameState;
+}
+
+namespace Korvo::Players {
+class Player;
+}
+
+namespace Zemlo::UI {
+
+class InGameScreen_Buttons : public Korvo::UI::Screen {
+public:
+    struct AnswerButtonComponents {
+        Engine::Ref<Korvo::UI::KorvoButton> button;
+        Engine::Ref<AnswerButton> answerButton;
+        Engine::Ref<Korvo::UI::LabelHelper> buttonLabel;
+        Engine::Ref<Engine::Animator> animator; // "isVisible"
+    };
+
+    static constexpr int NumOfAnswers = 4;
+    // The light bar's colours: while a question is asked, after a right and after a wrong answer.
+    static constexpr Engine::Color LightBarQuestion{0, 0, 1, 1};
+    static constexpr Engine::Color LightBarRight{0, 1, 0, 1};
+    static constexpr Engine::Color LightBarWrong{1, 0, 0, 1};
+
+    std::array<AnswerButtonComponents, NumOfAnswers> answerButtons;
+    // The panel behind the answers; off for the globe, which shows through.
+    Engine::Ref<Engine::Image> answersBackground;
+    Engine::Ref<Engine::Image> countdownFill;
+    Engine::Ref<Engine::Animator> countdownAnimator; // "isVisible"
+    Engine::Ref<Engine::RectTransform> pointsPopup;
+    Engine::Ref<Korvo::UI::LabelHelper> pointsLabel;
+    Engine::Ref<Engine::Animator> pointsAnimator; // "isVisible"
+    Engine::Ref<Engine::ParticleSystem> answerEffect;
+    Engine::Ref<Engine::ParticleSystem> tapEffect;
+    Engine::Ref<Engine::ParticleSystem> sparkleLoopEffect;
+    Engine::Ref<Korvo::Audio::SFXConfig> rightAnswerSFX;
+    Engine::Ref<Korvo::Audio::SFXConfig> wrongAnswerSFX;
+    Engine::Ref<Korvo::Audio::SFXConfig> sparklesSFX;
+    float sparklesSFXDelayTime = 0.2f;
+
+    // The bar's colour for `remaining01` of the countdown left at engine time `time`: a red that
+    // pulses at or below the low warning, green while most of it is left, white between.
+    static Engine::Color CountdownColour(float remaining01, float time);
+
+    // The points on the pop-up now, before rounding.
+    float PointsPopupValue() const { return pointsValue; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnScreenVisibilityStateDidChange(VisibilityState visibilityState) override;
+    bool GetIsCurrentlyForcedVisible() const override;
+
+private:
+    GameStates::InGameState* InGame() const;
+    void Subscribe();
+    void Unsubscribe();
+    void OnQuizStateChanged(QuizState newState);
+    void OnQuestionTimerElapsed();
+    void OnScoreIncreased(std::int32_t points);
+    void OnPrimaryPlayerChanged(std::shared_ptr<Korvo::Players::Player> player, std::shared_ptr<Korvo::Players::Player> previous);
+    void OnAnyPlayerInputDeviceChanged(Korvo::Players::Player& player, const Engine::InputDevicePtr& device);
+    void OnAnswerLabelRefreshed(Korvo::UI::LabelHelper& label);
+    void OnAnswerPressed(int index);
+    void OnAnswerKey(const Engine::InputAction::CallbackContext& context);
+    void RefreshButtons(QuizState phase);
+    void ShowRightAnswerEffects(AnswerButtonComponents& chosen);
+    void RefreshCountdown(bool animate);
+    void RefreshPointsPopup();
+    void SetPoints(float value);
+    void StopAnswerEffects();
+    Engine::InputDevicePtr PrimaryInputDevice() const;
+
+    bool subscribed = false;
+    bool labelsSubscribed = false;
+    float pointsValue = 0;
+    // The keys 1 to 4, listened to while subscribed.
+    std::unique_ptr<Engine::InputActionMap> answerKeys;
+    std::array<Engine::InputAction*, NumOfAnswers> answerKeyActions{};
+    std::array<Engine::EventToken, NumOfAnswers> answerKeyTokens;
+    std::array<Engine::EventToken, NumOfAnswers> clickTokens;
+};
+
+} // namespace Zemlo::UI

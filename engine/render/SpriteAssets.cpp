@@ -1,6 +1,9 @@
 #include "engine/render/SpriteAssets.h"
 
 #include <map>
+#include <optional>
+
+#include "engine/assets/Resources.h"
 
 namespace Engine {
 
@@ -37,6 +40,22 @@ std::shared_ptr<const SpriteSheet> SpriteAssets::Find(std::string_view name) {
     Registry& registry = TheRegistry();
     const auto it = registry.sheets.find(name.empty() ? std::string_view(registry.defaultName) : name);
     return it == registry.sheets.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const SpriteSheet> SpriteAssets::Load(std::string_view name) {
+    if (std::shared_ptr<const SpriteSheet> sheet = Find(name)) {
+        return sheet;
+    }
+    if (name.empty() || !Resources::IsContainedPath(name)) {
+        return nullptr;
+    }
+    const std::optional<std::filesystem::path> path = Resources::Path("SpriteSheets/" + std::string(name) + ".json");
+    if (!path) {
+        return nullptr;
+    }
+    std::shared_ptr<const SpriteSheet> sheet = SpriteSheet::Load(*path);
+    Register(std::string(name), sheet);
+    return sheet;
 }
 
 } // namespace Engine

@@ -24,6 +24,10 @@ public:
 
     // The sheet called `name` (the default sheet for an empty name), or null.
     static std::shared_ptr<const SpriteSheet> Find(std::string_view name);
+    // The sheet called `name`; one not registered yet is loaded from the built-in resources
+    // ("SpriteSheets/<name>.json") and registered. Null when there is no such sheet; a faulty
+    // sheet raises its error.
+    static std::shared_ptr<const SpriteSheet> Load(std::string_view name);
 };
 
 } // namespace Engine

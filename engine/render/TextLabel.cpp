@@ -79,8 +79,8 @@ Rect FitSprite(const Rect& square, float aspect) {
     return fitted;
 }
 
-std::shared_ptr<const Sprite> ResolveSprite(const SpriteQuad& quad) {
-    const std::shared_ptr<const SpriteSheet> sheet = SpriteAssets::Find(quad.sheet);
+std::shared_ptr<const Sprite> ResolveSprite(const SpriteQuad& quad, const std::string& spriteAsset) {
+    const std::shared_ptr<const SpriteSheet> sheet = SpriteAssets::Find(quad.sheet.empty() ? spriteAsset : quad.sheet);
     if (!sheet) {
         return nullptr;
     }
@@ -121,6 +121,13 @@ void TextLabel::SetUnderlay(std::optional<TextUnderlay> value) {
     settings.underlay = value;
     layoutDirty = true;
     SetVerticesDirty();
+}
+
+void TextLabel::SetSpriteAsset(std::string value) {
+    if (spriteAsset != value) {
+        spriteAsset = std::move(value);
+        SetVerticesDirty();
+    }
 }
 
 void TextLabel::SetRightToLeft(bool value) {
@@ -182,7 +189,7 @@ void TextLabel::PopulateMesh(GraphicMesh& mesh, const Rect& rect) {
         addGlyph(quad, colour);
     }
     for (const SpriteQuad& quad : laidOut.sprites) {
-        const std::shared_ptr<const Sprite> sprite = ResolveSprite(quad);
+        const std::shared_ptr<const Sprite> sprite = ResolveSprite(quad, spriteAsset);
         if (!sprite) {
             continue;
         }

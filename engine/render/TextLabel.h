@@ -65,6 +65,9 @@ public:
     // it is drawn in reading order.
     bool RightToLeft() const { return settings.rightToLeft; }
     void SetRightToLeft(bool value);
+    // The sheet of the sprite tags that name none (<sprite name=X>); empty: SpriteAssets' default.
+    const std::string& SpriteAsset() const { return spriteAsset; }
+    void SetSpriteAsset(std::string value);
 
     // The text as last laid out (empty before the first layout), in the rect's pixels from its
     // top-left corner.
@@ -86,6 +89,7 @@ private:
     bool EnsureLayout(Vector2 size);
 
     std::string text;
+    std::string spriteAsset;
     Font font;
     TextLayoutSettings settings;
     TextLayoutResult laidOut;

@@ -40,7 +40,7 @@ void ButtonSFX::OnPointerEnter(Engine::PointerEventData& eventData) {
 
 void ButtonSFX::Play(Audio::SFXConfig* sound) const {
     const Engine::Selectable* target = selectable.Get();
-    if (sound == nullptr || target == nullptr || !target->IsInteractable()) {
+    if (sound == nullptr || target == nullptr || !target->InteractableSelf()) {
         return;
     }
     if (auto* sfx = Systems::Get<Audio::SFXSystem>()) {

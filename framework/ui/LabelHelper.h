@@ -5,11 +5,15 @@
 // puts a sprite-sheet icon in place of a token, and then tells its owner through
 // onLabelDidRefresh, where screens put their own values ("%i", "%s") into the finished text.
 //
-// The controller-button prompt settings are carried (and copied) here but not acted on yet:
-// the device icon sets they draw from are still to come.
+// A button prompt token ("{0}") becomes the glyph of controlType for the primary player's
+// device (its icon set's sheet given to the label), or disappears for a device of no known
+// style (touch, keyboard). While its screen is shown the label follows selection changes of
+// every UI event system and the primary player's device changes.
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -21,7 +25,16 @@
 #include "framework/ui/IScreenVisibilityChangeListener.h"
 
 namespace Engine {
+class GameObject;
 class TextLabel;
+} // namespace Engine
+
+namespace Korvo::Input {
+class KorvoEventSystem;
+}
+
+namespace Korvo::Players {
+class Player;
 }
 
 namespace Korvo::UI {
@@ -69,14 +82,27 @@ public:
     // The label on this object (null when there is none).
     Engine::TextLabel* Label();
 
+    // parentButton is set and some UI event system has its object selected.
+    bool isParentButtonSelected() const;
+
     void OnScreenVisibilityDidChange(VisibilityState visibility) override;
     void OnLoaded() override;
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    // The glyph tag for the primary player's device, or empty; gives the label the set's sheet.
+    std::string ButtonPromptIcon(Engine::TextLabel* target) const;
+    void StartFollowingPromptChanges();
+    void StopFollowingPromptChanges();
+    void OnSelectedObjectDidChange(Engine::GameObject* selected);
+    void OnAnyPlayerInputDeviceChanged(Players::Player& player, const Engine::InputDevicePtr& device);
+
     Engine::Ref<Engine::TextLabel> label;
+    std::vector<std::pair<Engine::Ref<Input::KorvoEventSystem>, Engine::EventToken>> followedEventSystems;
+    bool followsDeviceChanges = false;
 };
 
 } // namespace Korvo::UI

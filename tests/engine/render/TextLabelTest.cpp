@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/SdlRenderer.h"
+#include "engine/core/Application.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/TextLabel.h"
@@ -140,6 +143,41 @@ TEST_F(TextLabelTest, MeshDrawsUnderlayThenGlyphsThenSprites) {
         EXPECT_EQ(mesh.Runs().back().indexCount, 2u * 6u);
         label.GetGameObject().SetActive(false);
     }
+}
+
+// Tags that name no sheet use the label's own sprite asset when it has one, else the default.
+TEST_F(TextLabelTest, NameOnlyTagsUseTheLabelsSpriteAsset) {
+    auto sheetOf = [](const std::shared_ptr<Engine::Texture2D>& texture) {
+        return std::make_shared<Engine::SpriteSheet>(
+            texture, std::vector<std::shared_ptr<const Engine::Sprite>>{std::make_shared<const Engine::Sprite>(
+                         texture, Engine::PixelRect{0, 0, 4, 4}, Vector2{0.5f, 0.5f}, Engine::SpriteBorder{}, "A")});
+    };
+    const auto iconsTexture = Engine::Texture2D::Create(4, 4, Engine::TextureFormat::Rgba8);
+    const auto promptsTexture = Engine::Texture2D::Create(4, 4, Engine::TextureFormat::Rgba8);
+    Engine::SpriteAssets::Register("Icons", sheetOf(iconsTexture));
+    Engine::SpriteAssets::Register("Prompts", sheetOf(promptsTexture));
+    Engine::SpriteAssets::SetDefault("Icons");
+
+    TextLabel& label = MakeLabel("Press <sprite name=A>");
+    EXPECT_EQ(label.MeshFor({0, 0, 300, 100}).Runs().back().texture, iconsTexture);
+    label.SetSpriteAsset("Prompts");
+    EXPECT_EQ(label.MeshFor({0, 0, 300, 100}).Runs().back().texture, promptsTexture);
+}
+
+// A sheet not registered yet is read from the built-in resources once and registered.
+TEST_F(TextLabelTest, SpriteSheetsLoadFromTheResourcesByName) {
+    const std::filesystem::path previousRoot = Engine::Application::ContentRoot();
+    Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
+    const std::shared_ptr<const Engine::SpriteSheet> prompts = Engine::SpriteAssets::Load("InputPrompts");
+    ASSERT_NE(prompts, nullptr);
+    EXPECT_NE(prompts->Find("Xbox_A"), nullptr);
+    EXPECT_EQ(Engine::SpriteAssets::Find("InputPrompts"), prompts);
+    EXPECT_EQ(Engine::SpriteAssets::Load("InputPrompts"), prompts) << "loaded once";
+    for (const char* name : {"NoSuchSheet", "", "../Resources/SpriteSheets/InputPrompts"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Engine::SpriteAssets::Load(name), nullptr);
+    }
+    Engine::Application::SetContentRoot(previousRoot);
 }
 
 // A still label draws once; a new colour redraws without laying out again; a narrower rect lays

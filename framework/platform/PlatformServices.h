@@ -35,7 +35,7 @@ public:
     static constexpr std::string_view ProjectPageFile = "Configuration/ProjectPage.txt";
 
     PlatformServices();
-    // Waits for the analytics service's worker to finish before closing the services.
+    // Waits for the services' workers to finish before closing the services.
     ~PlatformServices();
     PlatformServices(const PlatformServices&) = delete;
     PlatformServices& operator=(const PlatformServices&) = delete;

@@ -24,25 +24,27 @@ bool IsGameId(const std::string& gameId) {
 } // namespace
 
 LocalAdvertisingService::LocalAdvertisingService(const std::filesystem::path& directory)
-    : database(directory, FileName, Schema, "Advertising") {}
+    : worker(directory, std::string(FileName), Schema, "Advertising") {}
 
 void LocalAdvertisingService::Pump() { answers.Deliver(); }
 
 void LocalAdvertisingService::SetPrivacySetting(const std::string& category, const std::string& key,
                                                 const std::string& value) {
-    try {
-        // The id, which orders the settings, is kept when a value is replaced.
-        Engine::SqliteStatement store(database.Connection(),
-                                      "INSERT INTO settings (category, key, value) VALUES (?1, ?2, ?3)"
-                                      " ON CONFLICT (category, key) DO UPDATE SET value = excluded.value");
-        store.BindText(1, category);
-        store.BindText(2, key);
-        store.BindText(3, value);
-        store.Step();
-    } catch (const std::exception& error) {
-        Engine::Log::Error(std::string(LogPrefix) + "cannot store the privacy setting " + category + "/" + key + ": " +
-                           error.what());
-    }
+    worker.Post([category, key, value](ServiceDatabase& database) {
+        try {
+            // The id, which orders the settings, is kept when a value is replaced.
+            Engine::SqliteStatement store(database.Connection(),
+                                          "INSERT INTO settings (category, key, value) VALUES (?1, ?2, ?3)"
+                                          " ON CONFLICT (category, key) DO UPDATE SET value = excluded.value");
+            store.BindText(1, category);
+            store.BindText(2, key);
+            store.BindText(3, value);
+            store.Step();
+        } catch (const std::exception& error) {
+            Engine::Log::Error(std::string(LogPrefix) + "cannot store the privacy setting " + category + "/" + key +
+                               ": " + error.what());
+        }
+    });
 }
 
 void LocalAdvertisingService::Initialise(const std::string& gameId, bool testMode, InitialisedCallback callback) {
@@ -62,17 +64,22 @@ void LocalAdvertisingService::Initialise(const std::string& gameId, bool testMod
 }
 
 std::vector<PrivacySetting> LocalAdvertisingService::PrivacySettings() {
-    std::vector<PrivacySetting> settings;
-    try {
-        Engine::SqliteStatement rows(database.Connection(), "SELECT category, key, value FROM settings ORDER BY id");
-        while (rows.Step()) {
-            settings.push_back(PrivacySetting{rows.ColumnText(0), rows.ColumnText(1), rows.ColumnText(2)});
-        }
-    } catch (const std::exception& error) {
-        Engine::Log::Error(std::string(LogPrefix) + "cannot read the privacy settings: " + error.what());
-        settings.clear();
-    }
-    return settings;
+    return worker
+        .Submit([](ServiceDatabase& database) {
+            std::vector<PrivacySetting> settings;
+            try {
+                Engine::SqliteStatement rows(database.Connection(),
+                                             "SELECT category, key, value FROM settings ORDER BY id");
+                while (rows.Step()) {
+                    settings.push_back(PrivacySetting{rows.ColumnText(0), rows.ColumnText(1), rows.ColumnText(2)});
+                }
+            } catch (const std::exception& error) {
+                Engine::Log::Error(std::string(LogPrefix) + "cannot read the privacy settings: " + error.what());
+                settings.clear();
+            }
+            return settings;
+        })
+        .get();
 }
 
 } // namespace Services

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <limits>
 #include <string>
 #include <utility>
@@ -44,24 +45,27 @@ constexpr const char* RankedScores =
 } // namespace
 
 LocalGameService::LocalGameService(const std::filesystem::path& directory, std::string userName)
-    : database(directory, FileName, Schema, "Game service"),
+    : worker(directory, std::string(FileName), Schema, "Game service"),
       osUserName(userName.empty() ? OsUserName() : std::move(userName)) {}
 
 void LocalGameService::Pump() { answers.Deliver(); }
 
 void LocalGameService::Authenticate(AuthenticateCallback callback) {
-    bool success = true;
-    try {
-        Engine::SqliteStatement insert(database.Connection(),
-                                       "INSERT INTO users (id, name) VALUES (?1, ?1) ON CONFLICT (id) DO NOTHING");
-        insert.BindText(1, osUserName);
-        insert.Step();
-    } catch (const std::exception& error) {
-        LogFailure("authenticate", error);
-        success = false;
-    }
+    std::shared_future<bool> stored = worker.Submit([userName = osUserName](ServiceDatabase& database) {
+        try {
+            Engine::SqliteStatement insert(database.Connection(),
+                                           "INSERT INTO users (id, name) VALUES (?1, ?1) ON CONFLICT (id) DO NOTHING");
+            insert.BindText(1, userName);
+            insert.Step();
+            return true;
+        } catch (const std::exception& error) {
+            LogFailure("authenticate", error);
+            return false;
+        }
+    });
     // The user counts as signed in from the answer on, as with a service that answers over the network.
-    answers.Queue([this, callback = std::move(callback), success] {
+    answers.Queue([this, callback = std::move(callback), stored] {
+        const bool success = stored.get();
         if (success) {
             authenticated = true;
             localUser = LocalUser{osUserName, osUserName};
@@ -73,37 +77,43 @@ void LocalGameService::Authenticate(AuthenticateCallback callback) {
 }
 
 void LocalGameService::ReportScore(const std::string& leaderboardId, std::int64_t score, ResultCallback callback) {
-    bool success = false;
+    std::shared_future<bool> reported;
     if (authenticated) {
-        try {
-            Engine::SqliteStatement report(database.Connection(),
-                                           "INSERT INTO scores (leaderboard, user, score, sequence)"
-                                           " VALUES (?1, ?2, ?3, (SELECT COALESCE(MAX(sequence), 0) + 1 FROM scores))"
-                                           " ON CONFLICT (leaderboard, user) DO UPDATE SET score = excluded.score,"
-                                           " sequence = excluded.sequence WHERE excluded.score > scores.score");
-            report.BindText(1, leaderboardId);
-            report.BindText(2, localUser.userId);
-            report.BindInt64(3, score);
-            report.Step();
-            success = true;
-        } catch (const std::exception& error) {
-            LogFailure("report a score", error);
-        }
+        reported = worker.Submit([leaderboardId, userId = localUser.userId, score](ServiceDatabase& database) {
+            try {
+                Engine::SqliteStatement report(
+                    database.Connection(),
+                    "INSERT INTO scores (leaderboard, user, score, sequence)"
+                    " VALUES (?1, ?2, ?3, (SELECT COALESCE(MAX(sequence), 0) + 1 FROM scores))"
+                    " ON CONFLICT (leaderboard, user) DO UPDATE SET score = excluded.score,"
+                    " sequence = excluded.sequence WHERE excluded.score > scores.score");
+                report.BindText(1, leaderboardId);
+                report.BindText(2, userId);
+                report.BindInt64(3, score);
+                report.Step();
+                return true;
+            } catch (const std::exception& error) {
+                LogFailure("report a score", error);
+                return false;
+            }
+        });
     }
-    answers.Queue([callback = std::move(callback), success] {
-        if (callback) {
-            callback(success);
-        }
-    });
+    QueueResult(std::move(callback), std::move(reported));
 }
 
 void LocalGameService::LoadScores(const std::string& leaderboardId, LeaderboardUserScope userScope,
                                   LeaderboardTimeScope timeScope, std::int64_t rangeStart, std::int64_t rangeCount,
                                   ScoresCallback callback) {
     static_cast<void>(timeScope); // Every score is kept for all time, the only scope there is.
-    LeaderboardScores result;
-    result.leaderboardId = leaderboardId;
-    if (authenticated) {
+    const bool signedIn = authenticated;
+    std::shared_future<LeaderboardScores> loaded = worker.Submit([leaderboardId, userScope, rangeStart, rangeCount,
+                                                                  signedIn, userId = localUser.userId](
+                                                                     ServiceDatabase& database) {
+        LeaderboardScores result;
+        result.leaderboardId = leaderboardId;
+        if (!signedIn) {
+            return result;
+        }
         try {
             const std::int64_t first = rangeStart < 1 ? 1 : rangeStart;
             const std::int64_t count = rangeCount < 0 ? 0 : rangeCount;
@@ -125,7 +135,7 @@ void LocalGameService::LoadScores(const std::string& leaderboardId, LeaderboardU
             Engine::SqliteStatement own(database.Connection(), ownSql);
             own.BindText(1, leaderboardId);
             own.BindInt64(2, friendsOnly);
-            own.BindText(3, localUser.userId);
+            own.BindText(3, userId);
             if (own.Step()) {
                 result.localUserRow = LeaderboardRow{own.ColumnInt64(0), own.ColumnText(1), own.ColumnInt64(2)};
             }
@@ -135,8 +145,10 @@ void LocalGameService::LoadScores(const std::string& leaderboardId, LeaderboardU
             result.rows.clear();
             result.localUserRow.reset();
         }
-    }
-    answers.Queue([callback = std::move(callback), result = std::move(result)] {
+        return result;
+    });
+    answers.Queue([callback = std::move(callback), loaded] {
+        const LeaderboardScores& result = loaded.get();
         if (callback) {
             callback(result);
         }
@@ -144,21 +156,25 @@ void LocalGameService::LoadScores(const std::string& leaderboardId, LeaderboardU
 }
 
 void LocalGameService::LoadUserProfiles(const std::vector<std::string>& userIds, ProfilesCallback callback) {
-    std::vector<UserProfile> profiles;
-    try {
-        Engine::SqliteStatement lookup(database.Connection(), "SELECT name FROM users WHERE id = ?1");
-        for (const std::string& userId : userIds) {
-            Engine::StatementRun run(lookup);
-            lookup.BindText(1, userId);
-            if (lookup.Step()) {
-                profiles.push_back(UserProfile{userId, lookup.ColumnText(0)});
+    std::shared_future<std::vector<UserProfile>> loaded = worker.Submit([userIds](ServiceDatabase& database) {
+        std::vector<UserProfile> profiles;
+        try {
+            Engine::SqliteStatement lookup(database.Connection(), "SELECT name FROM users WHERE id = ?1");
+            for (const std::string& userId : userIds) {
+                Engine::StatementRun run(lookup);
+                lookup.BindText(1, userId);
+                if (lookup.Step()) {
+                    profiles.push_back(UserProfile{userId, lookup.ColumnText(0)});
+                }
             }
+        } catch (const std::exception& error) {
+            LogFailure("load user profiles", error);
+            profiles.clear();
         }
-    } catch (const std::exception& error) {
-        LogFailure("load user profiles", error);
-        profiles.clear();
-    }
-    answers.Queue([callback = std::move(callback), profiles = std::move(profiles)] {
+        return profiles;
+    });
+    answers.Queue([callback = std::move(callback), loaded] {
+        const std::vector<UserProfile>& profiles = loaded.get();
         if (callback) {
             callback(profiles);
         }
@@ -185,62 +201,78 @@ void LocalGameService::ReportProgress(const std::string& achievementId, double p
     for (const AchievementDescription& achievement : declaredAchievements) {
         declared = declared || achievement.id == achievementId;
     }
-    bool success = false;
+    std::shared_future<bool> reported;
     if (authenticated && declared && percent >= 0.0 && percent <= 100.0) {
-        try {
-            const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
-            Engine::SqliteStatement report(database.Connection(),
-                                           "INSERT INTO progress (user, achievement, percent, reported)"
-                                           " VALUES (?1, ?2, ?3, ?4) ON CONFLICT (user, achievement) DO UPDATE SET"
-                                           " percent = MAX(percent, excluded.percent), reported = excluded.reported");
-            report.BindText(1, localUser.userId);
-            report.BindText(2, achievementId);
-            report.BindDouble(3, percent);
-            report.BindInt64(4, static_cast<std::int64_t>(now));
-            report.Step();
-            success = true;
-        } catch (const std::exception& error) {
-            LogFailure("report achievement progress", error);
-        }
+        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        reported = worker.Submit([userId = localUser.userId, achievementId, percent, now](ServiceDatabase& database) {
+            try {
+                Engine::SqliteStatement report(
+                    database.Connection(),
+                    "INSERT INTO progress (user, achievement, percent, reported)"
+                    " VALUES (?1, ?2, ?3, ?4) ON CONFLICT (user, achievement) DO UPDATE SET"
+                    " percent = MAX(percent, excluded.percent), reported = excluded.reported");
+                report.BindText(1, userId);
+                report.BindText(2, achievementId);
+                report.BindDouble(3, percent);
+                report.BindInt64(4, static_cast<std::int64_t>(now));
+                report.Step();
+                return true;
+            } catch (const std::exception& error) {
+                LogFailure("report achievement progress", error);
+                return false;
+            }
+        });
     }
-    answers.Queue([callback = std::move(callback), success] {
+    QueueResult(std::move(callback), std::move(reported));
+}
+
+void LocalGameService::LoadAchievements(AchievementsCallback callback) {
+    using Loaded = std::optional<std::vector<AchievementProgress>>; // none: the load failed
+    std::shared_future<Loaded> loaded;
+    if (authenticated) {
+        loaded = worker.Submit([userId = localUser.userId, declared = declaredAchievements](
+                                   ServiceDatabase& database) -> Loaded {
+            try {
+                std::vector<AchievementProgress> achievements;
+                Engine::SqliteStatement lookup(
+                    database.Connection(),
+                    "SELECT percent, reported FROM progress WHERE user = ?1 AND achievement = ?2");
+                for (const AchievementDescription& description : declared) {
+                    AchievementProgress progress{description.id, 0.0, false, std::nullopt};
+                    Engine::StatementRun run(lookup);
+                    lookup.BindText(1, userId);
+                    lookup.BindText(2, description.id);
+                    if (lookup.Step()) {
+                        progress.percent = lookup.ColumnDouble(0);
+                        progress.completed = progress.percent >= 100.0;
+                        progress.lastReportTime =
+                            std::chrono::system_clock::time_point(std::chrono::milliseconds(lookup.ColumnInt64(1)));
+                    }
+                    achievements.push_back(std::move(progress));
+                }
+                return achievements;
+            } catch (const std::exception& error) {
+                LogFailure("load achievements", error);
+                return std::nullopt;
+            }
+        });
+    }
+    answers.Queue([callback = std::move(callback), loaded] {
+        const Loaded result = loaded.valid() ? loaded.get() : Loaded();
         if (callback) {
-            callback(success);
+            callback(result.has_value(), result.value_or(std::vector<AchievementProgress>{}));
         }
     });
 }
 
-void LocalGameService::LoadAchievements(AchievementsCallback callback) {
-    std::vector<AchievementProgress> achievements;
-    bool success = false;
-    if (authenticated) {
-        try {
-            Engine::SqliteStatement lookup(
-                database.Connection(), "SELECT percent, reported FROM progress WHERE user = ?1 AND achievement = ?2");
-            for (const AchievementDescription& declared : declaredAchievements) {
-                AchievementProgress progress{declared.id, 0.0, false, std::nullopt};
-                Engine::StatementRun run(lookup);
-                lookup.BindText(1, localUser.userId);
-                lookup.BindText(2, declared.id);
-                if (lookup.Step()) {
-                    progress.percent = lookup.ColumnDouble(0);
-                    progress.completed = progress.percent >= 100.0;
-                    progress.lastReportTime =
-                        std::chrono::system_clock::time_point(std::chrono::milliseconds(lookup.ColumnInt64(1)));
-                }
-                achievements.push_back(std::move(progress));
-            }
-            success = true;
-        } catch (const std::exception& error) {
-            LogFailure("load achievements", error);
-            achievements.clear();
-        }
-    }
-    answers.Queue([callback = std::move(callback), success, achievements = std::move(achievements)] {
+void LocalGameService::QueueResult(ResultCallback callback, std::shared_future<bool> result) {
+    // No future: the request failed before reaching the file.
+    answers.Queue([callback = std::move(callback), result = std::move(result)] {
+        const bool success = result.valid() && result.get();
         if (callback) {
-            callback(success, achievements);
+            callback(success);
         }
     });
 }

@@ -6,22 +6,25 @@
 // Delivery: requests are carried out when made, but their callbacks are queued and called from
 // Pump(), which the platform's tick calls once per frame; a callback never runs inside the request.
 //
-// Storage: every write is its own transaction, synced before the request returns (write-ahead log,
+// Storage: the file is opened, and every request carried out, on a thread of the service's own
+// (DatabaseWorker), in request order; an answer waits at Pump for its request to be carried out. Every
+// write is its own transaction, synced before its answer is delivered (write-ahead log,
 // synchronous=FULL). A file that is not a database or fails the integrity check at opening is renamed
 // "<file>.damaged-<UTC time>-<notadb|corrupt>" ("-2", "-3", ... added when that is taken; its "-wal"
 // and "-shm" files follow) and an empty one started; when no file can be kept, the service lives in
 // memory for the run. Each is one error line in the engine log (see ServiceDatabase).
 // A failed statement later makes its request fail (false, or an unsuccessful result).
 //
-// Threads: main thread only.
+// Threads: main thread only (the worker touches the file alone).
 
 #include "services/delivery/PendingAnswers.h"
 #include "services/gameservice/IGameService.h"
-#include "services/storage/ServiceDatabase.h"
+#include "services/storage/DatabaseWorker.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -32,18 +35,20 @@ class LocalGameService final : public IGameService {
 public:
     static constexpr std::string_view FileName = "gameservice.sqlite";
 
-    // Opens the service's file in `directory` (the game's: Engine::PersistentStore::DefaultDataDirectory()),
+    // Opens (on the worker) the service's file in `directory` (the game's: Engine::PersistentStore::DefaultDataDirectory()),
     // creating both when missing. `userName` names the local user; empty means the OS account's name (its
     // passwd entry, else $USER, else "player"). Tests give other names to add the installation's other users.
     explicit LocalGameService(const std::filesystem::path& directory, std::string userName = {});
     LocalGameService(const LocalGameService&) = delete;
     LocalGameService& operator=(const LocalGameService&) = delete;
 
-    // Calls the callbacks queued so far, in request order; those queued by them wait for the next Pump.
+    // Calls the callbacks queued so far, in request order, each once its request has been carried out;
+    // those queued by them wait for the next Pump.
     void Pump();
 
     // False when the service fell back to memory: nothing outlives the process.
-    bool IsPersistent() const { return database.IsPersistent(); }
+    // Waits for the opening and the requests made before.
+    bool IsPersistent() { return worker.IsPersistent(); }
 
     void Authenticate(AuthenticateCallback callback) override;
     bool IsAuthenticated() const override { return authenticated; }
@@ -76,7 +81,10 @@ public:
     const std::optional<std::string>& LastLeaderboardUIRequest() const { return lastLeaderboardUIRequest; }
 
 private:
-    ServiceDatabase database;
+    // Queues the answer of a request that reports success or failure; an empty `result` is a failure.
+    void QueueResult(ResultCallback callback, std::shared_future<bool> result);
+
+    DatabaseWorker worker;
     bool authenticated = false;
     LocalUser localUser;
     std::string osUserName;

@@ -56,6 +56,24 @@ TEST_F(LocalAdvertisingServiceTest, SettingsAreReplacedByCategoryAndKeyAndOutliv
     EXPECT_TRUE(LogLines().empty());
 }
 
+TEST_F(LocalAdvertisingServiceTest, SettingsSetJustBeforeTheServiceCloses) {
+    // The settings are stored on the service's worker; closing must not drop those still waiting.
+    std::vector<PrivacySetting> expected;
+    {
+        LocalAdvertisingService service(directory);
+        for (int i = 0; i < 20; ++i) {
+            expected.push_back({"category", "key " + std::to_string(i), "False"});
+            service.SetPrivacySetting("category", "key " + std::to_string(i), "True");
+        }
+        for (const PrivacySetting& setting : expected) {
+            service.SetPrivacySetting(setting.category, setting.key, setting.value);
+        }
+    }
+    LocalAdvertisingService reopened(directory);
+    EXPECT_EQ(reopened.PrivacySettings(), expected);
+    EXPECT_TRUE(LogLines().empty());
+}
+
 TEST_F(LocalAdvertisingServiceTest, GameIdMustBeSevenAsciiDigits) {
     LocalAdvertisingService service(directory);
     const std::vector<std::string> refused = {

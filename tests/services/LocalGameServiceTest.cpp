@@ -263,12 +263,14 @@ TEST_F(LocalGameServiceTest, DataIsKeptAcrossReopening) {
         Report(*service, "board", 42);
         service->ReportProgress("first", 75, nullptr);
         service->Pump();
+        // Closed before this answer is delivered: the score must still reach the file.
+        service->ReportScore("board", 50, nullptr);
     }
     auto service = SignIn("ana");
     service->RegisterAchievements({{"first", "Achievement_First_Name", "Achievement_First_Description"}});
     const auto scores = Load(*service, 1, 5);
     ASSERT_TRUE(scores.localUserRow);
-    EXPECT_EQ(scores.localUserRow->score, 42);
+    EXPECT_EQ(scores.localUserRow->score, 50);
     std::vector<Services::AchievementProgress> loaded;
     service->LoadAchievements([&](bool, const std::vector<Services::AchievementProgress>& answer) { loaded = answer; });
     service->Pump();

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/render/MeshFile.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RgbaImage.h"
 #include "tests/support/RunProgram.h"
@@ -66,8 +67,10 @@ const std::string& PictureBytes() {
 }
 
 // A content root in the making: every table as JSON, the translations and images they need
-// (written for every key and path the tables hold, less the ones a test takes away), and the
-// flag sheet with its texture. The default passes every check.
+// (written for every key and path the tables hold, less the ones a test takes away), the flag
+// sheet with its texture, and the globe's Earth scene with a highlight
+// mesh and a countryMapping entry for every country (less those the globe leaves out). The
+// default passes every check.
 struct Fixture {
     std::map<std::string, Json> tables;
     std::map<std::string, std::string> rawTables;          // written as they are instead
@@ -78,6 +81,12 @@ struct Fixture {
     bool writeFlagSheet = true;
     bool writeFlagSheetTexture = true;
     bool writeTranslations = true;
+    bool writeEarth = true;
+    std::set<std::string> notOnTheGlobe;        // countries the Earth has no highlight for, as the globe drops them
+    std::set<std::string> unlit;                // countries left out of the countryMapping
+    std::vector<std::string> extraHighlights;   // mapped and drawn, though no country has the name
+    std::set<std::string> meshlessHighlights;   // highlights whose renderer has no mesh
+    std::function<void(Json&)> alterEarth;      // changes the Earth scene before it is packed
 
     Fixture() {
         Json countries = Json::array();
@@ -170,6 +179,9 @@ struct Fixture {
                                        Engine::RgbaImage{width, 48, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * 48 * 4, 90)});
             }
         }
+        if (writeEarth) {
+            WriteEarth(root);
+        }
         if (writeTranslations) {
             const std::filesystem::path folder = root / "Resources" / "LocalisationData";
             std::filesystem::create_directories(folder);
@@ -188,6 +200,54 @@ struct Fixture {
                 }
             }
         }
+    }
+
+    void WriteEarth(const std::filesystem::path& root) const {
+        std::vector<std::string> names;
+        for (const Json& row : std::next(tables.at("CountryDataLibrary").begin()).value()) {
+            std::string name = row["country"].get<std::string>();
+            if (name.starts_with("CountryData_")) {
+                name.erase(0, std::string("CountryData_").size());
+            }
+            if (!notOnTheGlobe.contains(name)) {
+                names.push_back(name);
+            }
+        }
+        names.insert(names.end(), extraHighlights.begin(), extraHighlights.end());
+        std::vector<Engine::NamedMesh> meshes;
+        Json highlights = Json::array();
+        Json mapping = Json::object();
+        for (const std::string& name : names) {
+            auto mesh = std::make_shared<Engine::Mesh>();
+            mesh->SetVertices({{0, 0, -5}, {0, 1, -5}, {1, 0, -5}});
+            mesh->SetTriangles({0, 1, 2});
+            meshes.push_back({name, mesh});
+            Json renderer = {{"type", "Engine.MeshRenderer"}, {"enabled", false}};
+            if (!meshlessHighlights.contains(name)) {
+                renderer["mesh"] = {{"path", "Earth/Highlights.zmesh"}, {"mesh", name}};
+            }
+            highlights.push_back({{"name", name}, {"components", Json::array({renderer})}});
+            if (!unlit.contains(name)) {
+                mapping[name] = {{"object", "Highlights/" + name}};
+            }
+        }
+        std::filesystem::create_directories(root / "Resources" / "Earth");
+        const std::vector<std::byte> bytes = Engine::MeshFile::Serialise(meshes);
+        std::ofstream(root / "Resources" / "Earth" / "Highlights.zmesh", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        Json scene = {{"objects",
+                       {{{"name", "Globe"}, {"components", Json::array({{{"type", "Engine.MeshRenderer"}}})}},
+                        {{"name", "Highlights"}, {"children", highlights}},
+                        {{"name", "Main Camera"},
+                         {"components", Json::array({{{"type", "Engine.Camera"}},
+                                                     {{"type", "GlobeCameraMovement"},
+                                                      {"globe", {{"object", "Globe"}}},
+                                                      {"countryMapping", mapping}}})}}}}};
+        if (alterEarth) {
+            alterEarth(scene);
+        }
+        std::filesystem::create_directories(root / "Scenes");
+        std::ofstream(root / "Scenes" / "Earth.json") << scene.dump(2);
     }
 };
 
@@ -244,6 +304,7 @@ TEST_P(BrokenContentTest, NamesTheFileRowAndFieldOfTheProblemAndFails) {
 const std::string Countries = "Resources/Libraries/CountryDataLibrary.json: ";
 const std::string Landmarks = "Resources/Libraries/LandmarksDataLibrary.json: ";
 const std::string People = "Resources/Libraries/PeopleDataLibrary.json: ";
+const std::string Earth = "Scenes/Earth.json: ";
 const std::string CountryKeyForm = " is not a country key (\"CountryData_\" followed by the name without spaces)";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -318,6 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                        const char* small[] = {"Malta", "Monaco", "Nauru", "Tuvalu", "Palau", "Samoa"};
                        for (std::size_t i = 0; i < 6; ++i) {
                            f.Rows("CountryDataLibrary")[10 + i]["country"] = std::string("CountryData_") + small[i];
+                           f.notOnTheGlobe.insert(small[i]);
                        }
                    },
                    Countries + "countryData: 24 rows; at least 25 are needed (the globe mode, after its filter)"},
@@ -338,7 +400,27 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    People + "peopleData[*].birthCountry: 1 distinct answers; at least 4 are needed (the people mode)"},
         BrokenCase{"MissingTranslationTable", [](Fixture& f) { f.writeTranslations = false; },
-                   "Resources/LocalisationData: ", true}),
+                   "Resources/LocalisationData: ", true},
+        BrokenCase{"GlobeCountryWithoutAHighlight", [](Fixture& f) { f.unlit.insert("Country4"); },
+                   Earth + "countryMapping: the globe country \"Country4\" has no highlight"},
+        BrokenCase{"HighlightWithoutACountry", [](Fixture& f) { f.extraHighlights.push_back("Atlantis"); },
+                   Earth + "countryMapping.Atlantis: \"Atlantis\" is not a country of the globe table"},
+        BrokenCase{"HighlightOfACountryTheGlobeLeavesOut",
+                   [](Fixture& f) { f.Rows("CountryDataLibrary")[3]["country"] = "CountryData_Monaco"; },
+                   Earth + "countryMapping.Monaco: \"Monaco\" is not a country of the globe table"},
+        BrokenCase{"HighlightWithoutAMesh", [](Fixture& f) { f.meshlessHighlights.insert("Country2"); },
+                   Earth + "countryMapping.Country2: the highlight has no mesh"},
+        BrokenCase{"HighlightOfAnObjectThatIsNotThere",
+                   [](Fixture& f) {
+                       f.alterEarth = [](Json& scene) {
+                           scene["objects"][2]["components"][1]["countryMapping"]["Country1"] = {{"object", "Highlights/Nowhere"}};
+                       };
+                   },
+                   Earth + "objects[2].components[1].countryMapping.Country1: no object at \"Highlights/Nowhere\" in the scene"},
+        BrokenCase{"EarthWithoutItsCamera",
+                   [](Fixture& f) { f.alterEarth = [](Json& scene) { scene["objects"].erase(2); }; },
+                   Earth + "no GlobeCameraMovement: the globe's camera is missing"},
+        BrokenCase{"MissingEarthScene", [](Fixture& f) { f.writeEarth = false; }, Earth + "no such file"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.label); });
 
 TEST_F(ContentCheckTest, ABadCommandLineIsAUsageError) {

@@ -5,6 +5,8 @@
 // table must be large enough for its game modes, with at least four distinct answers in every
 // answer column. Every sprite sheet (Resources/SpriteSheets/*.json) must load with its texture,
 // and every other PNG of the content root must decode, both read with the engine's own readers.
+// The globe's Earth scene (Scenes/Earth.json, built as the game builds it) must map every country
+// of the filtered globe table, and nothing else, to a highlight with a mesh.
 //
 // Each problem is one line on standard output, "file: field: problem", the file relative to the
 // content root and the field as a path into it ("countryData[3].flagPath"). Exit status: 0 when
@@ -15,6 +17,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -27,8 +30,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/DataAssetStore.h"
+#include "engine/assets/SceneFile.h"
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/reflect/FieldError.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -40,6 +46,7 @@
 #include "framework/language/LocalisationData.h"
 #include "framework/language/LocalisationKey.h"
 #include "game/ZemloApplication.h"
+#include "game/globe/GlobeCameraMovement.h"
 #include "game/quiz/ChinaRegionDataLibrary.h"
 #include "game/quiz/CountryDataLibrary.h"
 #include "game/quiz/FranceRegionDataLibrary.h"
@@ -60,8 +67,8 @@ using Korvo::Language::LocalisationKey;
 
 constexpr const char* Usage =
     "Usage: zemlo-content-check [--content DIR]\n"
-    "Checks the tables, translations, sprite indexes, image paths, sprite sheets and pictures of a\n"
-    "content root.\n"
+    "Checks the tables, translations, sprite indexes, image paths, sprite sheets, pictures and the\n"
+    "globe's country highlights of a content root.\n"
     "  --content DIR    the content root (default: 'content' next to the program)\n"
     "  --help           show this text\n";
 
@@ -73,6 +80,9 @@ constexpr std::size_t RegionModeQuestions = 15;
 
 constexpr std::string_view CountryKeyPrefix = "CountryData_";
 constexpr std::string_view FlagSheetName = "CountryFlagsSmall";
+// The globe mode's Earth scene and its file.
+constexpr std::string_view EarthScene = "Earth";
+constexpr std::string_view EarthSceneFile = "Scenes/Earth.json";
 // The folder of the sprite sheets, whose textures are read with their sheets.
 constexpr std::string_view SpriteSheetFolder = "Resources/SpriteSheets";
 
@@ -86,6 +96,7 @@ public:
         LoadFlagSheet();
         if (const auto* countries = LoadTable<CountryDataLibrary>("CountryDataLibrary")) {
             CheckCountries(*countries);
+            CheckHighlights(*countries);
         }
         if (const auto* landmarks = LoadTable<LandmarksDataLibrary>("LandmarksDataLibrary")) {
             CheckLandmarks(*landmarks);
@@ -442,6 +453,54 @@ private:
                 ++pictures;
             } catch (const Engine::Exception& error) {
                 Report(sheet.generic_string(), "", error.what());
+            }
+        }
+    }
+
+    // The Earth scene loads, and its GlobeCameraMovement's countryMapping holds exactly the
+    // globe table's countries by their bare names, each a highlight with a mesh.
+    void CheckHighlights(const CountryDataLibrary& library) {
+        const std::string file(EarthSceneFile);
+        std::ifstream in(root / file, std::ios::binary);
+        if (!in) {
+            Report(file, "", "no such file");
+            return;
+        }
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        Engine::SceneManager::RegisterSceneBuilder(
+            std::string(EarthScene), [&file, &text](Engine::Scene scene) { Engine::SceneFile::Instantiate(file, text, scene); });
+        Engine::Scene scene;
+        try {
+            scene = Engine::SceneManager::LoadScene(EarthScene, Engine::LoadSceneMode::Additive);
+        } catch (const Engine::FieldError& fault) {
+            Report(file, fault.Field(), fault.Problem());
+            return;
+        } catch (const Engine::Exception& fault) {
+            Report(file, "", fault.what());
+            return;
+        }
+        const GlobeCameraMovement* movement = nullptr;
+        for (Engine::GameObject* object : scene.GetRootGameObjects()) {
+            movement = movement ? movement : object->GetComponentInChildren<GlobeCameraMovement>(true);
+        }
+        if (!movement) {
+            Report(file, "", "no GlobeCameraMovement: the globe's camera is missing");
+            return;
+        }
+        std::set<std::string> globeCountries;
+        for (const CountryData& row : GlobeCountryFilter::Apply(library.GetCountryData())) {
+            const std::string name = GlobeCameraMovement::BareCountryName(row.country.key);
+            globeCountries.insert(name);
+            if (!movement->countryMapping.ContainsKey(name)) {
+                Report(file, "countryMapping", "the globe country " + Quoted(name) + " has no highlight");
+            }
+        }
+        for (const std::string& name : movement->countryMapping.Keys()) {
+            const Engine::Ref<Engine::MeshRenderer> highlight = movement->countryMapping[name];
+            if (!globeCountries.contains(name)) {
+                Report(file, "countryMapping." + name, Quoted(name) + " is not a country of the globe table");
+            } else if (!highlight || !highlight->GetMesh()) {
+                Report(file, "countryMapping." + name, "the highlight has no mesh");
             }
         }
     }

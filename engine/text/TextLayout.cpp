@@ -29,9 +29,26 @@ float Sanitised(float value, float min, float max, float fallback) {
 SpriteMarkup Prepare(std::string_view text, bool storedReversed) {
     std::u32string decoded;
     if (storedReversed) {
-        std::u16string units = TextUnicode::Utf8ToUtf16(text);
-        std::reverse(units.begin(), units.end());
-        decoded = TextUnicode::DecodeUtf16(units);
+        // Sprite tags put into the stored text keep their reading order: only the text between
+        // them is reversed, and the pieces swap places.
+        const std::u16string units = TextUnicode::Utf8ToUtf16(text);
+        const std::u16string tagStart = u"<sprite";
+        std::u16string ordered;
+        ordered.reserve(units.size());
+        std::size_t end = units.size();
+        while (end > 0) {
+            const std::size_t tag = end >= tagStart.size() ? units.rfind(tagStart, end - 1) : std::u16string::npos;
+            const std::size_t close = tag != std::u16string::npos ? units.find(u'>', tag) : std::u16string::npos;
+            if (close == std::u16string::npos || close >= end) {
+                ordered.append(units.rbegin() + static_cast<std::ptrdiff_t>(units.size() - end), units.rend());
+                break;
+            }
+            ordered.append(units.rbegin() + static_cast<std::ptrdiff_t>(units.size() - end),
+                           units.rbegin() + static_cast<std::ptrdiff_t>(units.size() - (close + 1)));
+            ordered.append(units, tag, close + 1 - tag);
+            end = tag;
+        }
+        decoded = TextUnicode::DecodeUtf16(ordered);
     } else {
         decoded = TextUnicode::DecodeUtf8(text);
     }

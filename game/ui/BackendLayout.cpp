@@ -27,6 +27,7 @@
 #include "game/ui/InGameScreen_Footer_Practice.h"
 #include "game/ui/InGameScreen_Prompt.h"
 #include "game/ui/LayoutKit.h"
+#include "game/ui/ResultsLayout.h"
 #include "game/ui/LivesIcon.h"
 #include "game/ui/WindowShapeLayout.h"
 
@@ -392,6 +393,7 @@ void BackendLayout::Build(Engine::DataAssetStore& store) {
         BuildButtons(kit, globe);
         BuildFooter(kit);
         BuildPracticeFooter(kit);
+        BuildResultsScreens(kit);
     } catch (...) {
         Engine::SceneManager::SetActiveScene(previous);
         throw;

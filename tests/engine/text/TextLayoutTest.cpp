@@ -234,6 +234,35 @@ TEST_F(TextLayoutTest, SpriteTagsBecomeInlineBoxesAndMalformedTagsStayText) {
                 flag.rect.height * 0.2f);
 }
 
+// Labels put sprite tags into text already stored reversed: such a tag keeps its place in the
+// reading order and is drawn as a sprite, not as reversed letters.
+TEST_F(TextLayoutTest, ASpriteTagPutIntoStoredReversedTextStaysATag) {
+    struct Case {
+        std::string before, tag, after;
+    };
+    const Case cases[] = {
+        {"", "<sprite=\"Flags\" index=5 tint=0>", " إجابات سريعة +400"},
+        {"أعلى نتيجة ", "<sprite name=Star>", " 12"},
+        {"عدد ", "<sprite=\"Flags\" index=1>", ""},
+    };
+    TextLayoutSettings settings = Settings("ar", 28);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before + c.tag + c.after);
+        settings.storedReversed = false;
+        const TextLayoutResult expected = Layout(c.before + c.tag + c.after, settings);
+        settings.storedReversed = true;
+        const TextLayoutResult result = Layout(Engine::ReverseCodeUnits(c.after) + c.tag + Engine::ReverseCodeUnits(c.before), settings);
+        ASSERT_EQ(result.sprites.size(), 1u);
+        EXPECT_EQ(result.sprites[0].index, expected.sprites[0].index);
+        EXPECT_EQ(result.sprites[0].rect.x, expected.sprites[0].rect.x);
+        ASSERT_EQ(result.glyphs.size(), expected.glyphs.size());
+        for (std::size_t i = 0; i < result.glyphs.size(); ++i) {
+            EXPECT_EQ(result.glyphs[i].rect.x, expected.glyphs[i].rect.x);
+            EXPECT_EQ(result.glyphs[i].character, expected.glyphs[i].character);
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, StoredReversedTextIsDrawnAsTheTextItWasReversedFrom) {
     const std::string samples[] = {
         "عاصمة مصر هي القاهرة (2024) <sprite=\"Flags\" index=12>",

@@ -331,21 +331,25 @@ protected:
             }
         }
         ASSERT_GT(maps, 0);
-        frames.RequestCapture();
+        frames->RequestCapture();
         Step();
-        const std::optional<Engine::RgbaImage> drawn = frames.TakeCapture();
+        const std::optional<Engine::RgbaImage> drawn = frames->TakeCapture();
         ASSERT_TRUE(drawn.has_value());
         RenderTests::ExpectMatchesGolden(*drawn, name + (GetParam() == Korvo::Language::Language::Arabic ? "_ar" : "_en"));
     }
 
+    // Drawing starts with the results: the session before is played undrawn, which is quicker.
+    void StartDrawing() { frames = std::make_unique<Engine::FrameRenderer>(*renderer); }
+
     std::unique_ptr<Engine::SdlRenderer> renderer = Engine::SdlRenderer::Offscreen({640, 360});
-    Engine::FrameRenderer frames{*renderer};
+    std::unique_ptr<Engine::FrameRenderer> frames;
 };
 
 TEST_P(ResultsGoldenTest, ThePostGameRevealAndTheDailyFill) {
     Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [language = GetParam()] { return language; };
     ReachGameSelection();
     PlayCurrencySession(8);
+    StartDrawing();
     PostGameScreen& postGame = WaitUntilVisible<PostGameScreen>();
     StepUntil([&] { return postGame.GetDisplayState() == DisplayState::CompletionBonus; }, 60 * 30);
     Step(20);

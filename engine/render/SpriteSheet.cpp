@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
+#include "engine/render/PngFile.h"
 
 namespace Engine {
 
@@ -15,7 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-// Raised while parsing; Load adds the file's name.
+// Raised while parsing a sprite; the sheet's loader adds the file's name.
 struct Fault {
     std::string what;
 };
@@ -86,54 +87,94 @@ std::shared_ptr<const Sprite> ParseSprite(const json& entry, int index, const st
 SpriteSheet::SpriteSheet(std::shared_ptr<Texture2D> texture, std::vector<std::shared_ptr<const Sprite>> sprites)
     : texture(std::move(texture)), sprites(std::move(sprites)) {}
 
-std::shared_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& jsonPath) {
-    const std::string file = jsonPath.string();
+namespace {
+
+// A sheet's description, read before its texture.
+struct SheetFile {
+    std::string file;
+    json document;
+    std::filesystem::path texturePath;
+    float pixelsPerUnit = 1.0f;
+};
+
+[[noreturn]] void Malformed(const std::string& file, const std::string& fault) {
+    throw Exception("The sprite sheet '" + file + "' is malformed: " + fault);
+}
+
+SheetFile ReadSheetFile(const std::filesystem::path& jsonPath) {
+    SheetFile sheet;
+    sheet.file = jsonPath.string();
     std::ifstream in(jsonPath, std::ios::binary);
     if (!in) {
-        throw Exception("Can't read the sprite sheet '" + file + "': there is no such file");
+        throw Exception("Can't read the sprite sheet '" + sheet.file + "': there is no such file");
     }
     std::stringstream text;
     text << in.rdbuf();
     try {
-        const json document = json::parse(text.str());
-        if (!document.is_object()) {
-            throw Fault{"the sheet must be a JSON object"};
-        }
-        std::filesystem::path texturePath = jsonPath;
-        texturePath.replace_extension(".png");
-        if (document.contains("texture")) {
-            if (!document["texture"].is_string()) {
-                throw Fault{"\"texture\" must be a string"};
-            }
-            texturePath = jsonPath.parent_path() / document["texture"].get<std::string>();
-        }
-        float pixelsPerUnit = 1.0f;
-        if (document.contains("pixelsPerUnit")) {
-            if (!document["pixelsPerUnit"].is_number() || !(document["pixelsPerUnit"].get<float>() > 0)) {
-                throw Fault{"\"pixelsPerUnit\" must be a positive number"};
-            }
-            pixelsPerUnit = document["pixelsPerUnit"].get<float>();
-        }
-        if (!document.contains("sprites") || !document["sprites"].is_array()) {
-            throw Fault{"the sheet needs a \"sprites\" array"};
-        }
-        std::shared_ptr<Texture2D> texture;
-        try {
-            texture = Texture2D::Load(texturePath);
-        } catch (const Exception& e) {
-            throw Fault{std::string("its texture can't be read: ") + e.what()};
-        }
-        std::vector<std::shared_ptr<const Sprite>> sprites;
-        std::set<std::string> names;
-        for (const json& entry : document["sprites"]) {
-            sprites.push_back(ParseSprite(entry, static_cast<int>(sprites.size()), texture, pixelsPerUnit, names));
-        }
-        return std::make_shared<SpriteSheet>(std::move(texture), std::move(sprites));
+        sheet.document = json::parse(text.str());
     } catch (const json::exception& e) {
-        throw Exception("The sprite sheet '" + file + "' is not valid JSON: " + e.what());
-    } catch (const Fault& fault) {
-        throw Exception("The sprite sheet '" + file + "' is malformed: " + fault.what);
+        throw Exception("The sprite sheet '" + sheet.file + "' is not valid JSON: " + e.what());
     }
+    const json& document = sheet.document;
+    if (!document.is_object()) {
+        Malformed(sheet.file, "the sheet must be a JSON object");
+    }
+    sheet.texturePath = jsonPath;
+    sheet.texturePath.replace_extension(".png");
+    if (document.contains("texture")) {
+        if (!document["texture"].is_string()) {
+            Malformed(sheet.file, "\"texture\" must be a string");
+        }
+        sheet.texturePath = jsonPath.parent_path() / document["texture"].get<std::string>();
+    }
+    if (document.contains("pixelsPerUnit")) {
+        if (!document["pixelsPerUnit"].is_number() || !(document["pixelsPerUnit"].get<float>() > 0)) {
+            Malformed(sheet.file, "\"pixelsPerUnit\" must be a positive number");
+        }
+        sheet.pixelsPerUnit = document["pixelsPerUnit"].get<float>();
+    }
+    if (!document.contains("sprites") || !document["sprites"].is_array()) {
+        Malformed(sheet.file, "the sheet needs a \"sprites\" array");
+    }
+    return sheet;
+}
+
+std::shared_ptr<SpriteSheet> BuildSheet(const SheetFile& sheet, PngFile::ReadResult picture) {
+    if (!picture.error.empty()) {
+        Malformed(sheet.file, "its texture can't be read: " + picture.error);
+    }
+    std::shared_ptr<Texture2D> texture = Texture2D::FromImage(std::move(picture.image));
+    std::vector<std::shared_ptr<const Sprite>> sprites;
+    std::set<std::string> names;
+    try {
+        for (const json& entry : sheet.document["sprites"]) {
+            sprites.push_back(ParseSprite(entry, static_cast<int>(sprites.size()), texture, sheet.pixelsPerUnit, names));
+        }
+    } catch (const json::exception& e) {
+        throw Exception("The sprite sheet '" + sheet.file + "' is not valid JSON: " + e.what());
+    } catch (const Fault& fault) {
+        Malformed(sheet.file, fault.what);
+    }
+    return std::make_shared<SpriteSheet>(std::move(texture), std::move(sprites));
+}
+
+} // namespace
+
+std::shared_ptr<SpriteSheet> SpriteSheet::Load(const std::filesystem::path& jsonPath) { return LoadAll({jsonPath}).front(); }
+
+std::vector<std::shared_ptr<SpriteSheet>> SpriteSheet::LoadAll(const std::vector<std::filesystem::path>& jsonPaths) {
+    std::vector<SheetFile> files;
+    std::vector<std::filesystem::path> textures;
+    for (const std::filesystem::path& jsonPath : jsonPaths) {
+        files.push_back(ReadSheetFile(jsonPath));
+        textures.push_back(files.back().texturePath);
+    }
+    std::vector<PngFile::ReadResult> pictures = PngFile::ReadAll(textures);
+    std::vector<std::shared_ptr<SpriteSheet>> sheets;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        sheets.push_back(BuildSheet(files[i], std::move(pictures[i])));
+    }
+    return sheets;
 }
 
 const std::shared_ptr<const Sprite>& SpriteSheet::Get(int index) const {

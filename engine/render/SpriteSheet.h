@@ -32,6 +32,9 @@ public:
     // a missing or mistyped field, a rect outside the texture, a repeated name) raises
     // Engine::Exception naming the file and the fault.
     static std::shared_ptr<SpriteSheet> Load(const std::filesystem::path& jsonPath);
+    // Loads several sheets, their textures decoded in parallel; the first fault raises as Load's.
+    // Main thread only.
+    static std::vector<std::shared_ptr<SpriteSheet>> LoadAll(const std::vector<std::filesystem::path>& jsonPaths);
 
     SpriteSheet(std::shared_ptr<Texture2D> texture, std::vector<std::shared_ptr<const Sprite>> sprites);
 

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Exceptions.h"
 #include "engine/render/TextLabel.h"
 #include "framework/ui/ButtonSFX.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/render/Texture2D.h"
 #include "game/ui/BackdropGradient.h"
 #include "game/ui/DriftingMap.h"
 #include "game/ui/PillToggle.h"
@@ -32,14 +32,19 @@ std::filesystem::path ResourceFile(std::string_view name) {
 } // namespace
 
 LayoutKit LayoutKit::Load(Engine::DataAssetStore& store) {
-    return LayoutKit{
+    const std::vector<std::shared_ptr<Engine::SpriteSheet>> sheets =
+        Engine::SpriteSheet::LoadAll({ResourceFile("SpriteSheets/Interface.json"), ResourceFile("SpriteSheets/InterfaceIcons.json"),
+                                      ResourceFile("SpriteSheets/CountryFlagsSmall.json"), ResourceFile("SpriteSheets/WorldMap.json")});
+    LayoutKit kit{
         .store = store,
-        .interface = Engine::SpriteSheet::Load(ResourceFile("SpriteSheets/Interface.json")),
-        .icons = Engine::SpriteSheet::Load(ResourceFile("SpriteSheets/InterfaceIcons.json")),
-        .flags = Engine::SpriteSheet::Load(ResourceFile("SpriteSheets/CountryFlagsSmall.json")),
-        .worldMap = Engine::Sprite::Create(Engine::Texture2D::Load(ResourceFile("Textures/WorldMap.png")), "WorldMap"),
+        .interface = sheets[0],
+        .icons = sheets[1],
+        .flags = sheets[2],
+        .worldMap = nullptr,
         .fonts = &dynamic_cast<Korvo::UI::FontGroup&>(store.Load("UI/Fonts")),
     };
+    kit.worldMap = kit.Sprite(*sheets[3], "WorldMap");
+    return kit;
 }
 
 std::shared_ptr<const Engine::Sprite> LayoutKit::Sprite(const Engine::SpriteSheet& sheet, std::string_view name) const {

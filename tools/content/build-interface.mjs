@@ -3,6 +3,7 @@
 //   SpriteSheets/Interface.png, .json   components, white (tinted by the images that draw them)
 //   SpriteSheets/InterfaceIcons.png, .json   interface and mode icons, white line drawings
 //   Textures/WorldMap.png              Natural Earth's land, equirectangular, white on transparent
+//   SpriteSheets/WorldMap.json         the map as one sprite, so it loads with the other sheets
 // Sprites are drawn at PIXELS_PER_UNIT pixels per canvas unit, so they stay sharp on a window
 // twice the reference size. The output is deterministic (fixed number formatting, no time stamps).
 import { mkdirSync, writeFileSync } from "node:fs";
@@ -273,6 +274,12 @@ function landSvg() {
 
 const textures = path.join(resources, "Textures");
 mkdirSync(textures, { recursive: true });
-writeFileSync(path.join(textures, "WorldMap.png"), encodePng(rasterise(landSvg(), MAP_WIDTH)));
+const worldMap = rasterise(landSvg(), MAP_WIDTH);
+writeFileSync(path.join(textures, "WorldMap.png"), encodePng(worldMap));
+writeFileSync(
+  path.join(resources, "SpriteSheets", "WorldMap.json"),
+  `{\n  "texture": "../Textures/WorldMap.png",\n  "sprites": [\n` +
+    `    {"name":"WorldMap","x":0,"y":0,"width":${worldMap.width},"height":${worldMap.height}}\n  ]\n}\n`,
+);
 
 console.log(`interface: ${components.length} components, ${icons.length} icons, world map ${MAP_WIDTH}x${MAP_HEIGHT}`);

@@ -102,4 +102,28 @@ TEST_F(SpriteSheetTest, BadSheetsFailWithTheFileAndTheFault) {
     EXPECT_THROW(SpriteSheet::Load(folder / "Absent.json"), Engine::Exception);
 }
 
+TEST_F(SpriteSheetTest, SeveralSheetsLoadTogetherInOrderAndAFaultNamesItsSheet) {
+    Engine::RgbaImage tall{8, 48, std::vector<std::uint8_t>(8 * 48 * 4, 128)};
+    Engine::PngFile::Write(folder / "Tall.png", tall);
+    const std::string sprite = R"("sprites": [{ "x": 0, "y": 0, "width": 8, "height": 8 }])";
+    const std::filesystem::path wide = Write("Wide.json", R"({"texture": "Sheet.png", )" + sprite + "}");
+    const std::filesystem::path high = Write("High.json", R"({"texture": "Tall.png", )" + sprite + "}");
+    const auto sheets = SpriteSheet::LoadAll({wide, high, wide});
+    ASSERT_EQ(sheets.size(), 3u);
+    EXPECT_EQ(sheets[0]->Texture()->Width(), 64);
+    EXPECT_EQ(sheets[1]->Texture()->Height(), 48);
+    EXPECT_EQ(sheets[2]->Texture()->Width(), 64);
+    EXPECT_NE(sheets[0]->Texture(), sheets[2]->Texture()) << "each load makes its own texture";
+
+    const std::filesystem::path broken = Write("Broken.json", R"({"texture": "Gone.png", )" + sprite + "}");
+    try {
+        SpriteSheet::LoadAll({wide, broken, high});
+        ADD_FAILURE() << "a missing texture was accepted";
+    } catch (const Engine::Exception& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("Broken.json' is malformed: its texture can't be read"), std::string::npos) << message;
+        EXPECT_NE(message.find("Gone.png"), std::string::npos) << message;
+    }
+}
+
 } // namespace

@@ -364,7 +364,11 @@ void InGameScreen_Buttons::OnAnswerKey(const Engine::InputAction::CallbackContex
 void InGameScreen_Buttons::SetPoints(float value) {
     pointsValue = std::max(value, 0.0f);
     if (Korvo::UI::LabelHelper* label = pointsLabel.Get()) {
-        label->SetLabelOriginalText("+" + std::string(NBSP) + Korvo::Text::Formatting::FormatNumber(static_cast<std::int64_t>(std::floor(pointsValue))));
+        // Appended piece by piece: GCC 12 at -O3 takes "+" + std::string(...) for an overlapping copy (-Wrestrict).
+        std::string text = "+";
+        text += NBSP;
+        text += Korvo::Text::Formatting::FormatNumber(static_cast<std::int64_t>(std::floor(pointsValue)));
+        label->SetLabelOriginalText(text);
     }
 }
 

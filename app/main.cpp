@@ -66,7 +66,8 @@ constexpr const char* Usage =
     "  --input FILE       play the player's actions written in FILE (taps on named controls, keys,\n"
     "                     controller buttons, waits, screenshots; see below); with --headless or\n"
     "                     --offscreen the run ends when the script does\n"
-    "  --content DIR      read the built-in files from DIR (default: 'content' next to the program)\n"
+    "  --content DIR      read the built-in files from DIR (default: 'content' next to the program,\n"
+    "                     else ../share/zemlo from it, where the game is installed)\n"
     "  --data-dir DIR     keep the player's progress in DIR (default: $XDG_DATA_HOME/zemlo,\n"
     "                     else ~/.local/share/zemlo)\n"
     "  --platform NAME    the hardware profile: desktop (default) or android\n"
@@ -262,7 +263,12 @@ std::filesystem::path DefaultContentRoot(const char* argv0) {
     if (ec) {
         exe = std::filesystem::absolute(argv0, ec);
     }
-    return exe.parent_path() / "content";
+    // A build folder holds 'content' next to the program; an installation its share/ folder.
+    const std::filesystem::path folder = exe.parent_path();
+    if (std::filesystem::is_directory(folder / "content", ec)) {
+        return folder / "content";
+    }
+    return (folder / ZEMLO_INSTALLED_CONTENT).lexically_normal();
 }
 
 // The sound output of a run, current while it lives: the audio device (opened on a thread of its

@@ -247,7 +247,14 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Graphic, Behaviour>("Engine.Graphic")
         .Property("color", &Graphic::SetColor)
         .Property("raycastTarget", &Graphic::SetRaycastTarget);
-    registry.Register<Image, Graphic>("Engine.Image").Property("preserveAspect", &Image::SetPreserveAspect);
+    // "type" names a scene component's class, so the image's type is "imageType".
+    registry.Register<Image, Graphic>("Engine.Image")
+        .Property("imageType", &Image::SetType)
+        .Property("preserveAspect", &Image::SetPreserveAspect)
+        .Property("fillMethod", &Image::SetFillMethod)
+        .Property("fillAmount", &Image::SetFillAmount)
+        .Property("fillOrigin", &Image::SetFillOrigin)
+        .Property("fillClockwise", &Image::SetFillClockwise);
     registry.Register<TextLabel, Graphic>("Engine.TextLabel")
         .Property("text", &TextLabel::SetText)
         .Property("fontSize", &TextLabel::SetFontSize)
@@ -299,7 +306,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         .Field("targetGraphic", &Selectable::targetGraphic)
         .Field("colors", &Selectable::colors)
         .Field("animationTriggers", &Selectable::animationTriggers);
-    registry.Register<Button, Selectable>("Engine.Button");
+    registry.Register<Button, Selectable>("Engine.Button").Field("onClick", &Button::onClickCalls);
     registry.Register<ToggleGroup, Behaviour>("Engine.ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
     registry.Register<RectOffset>("Engine.RectOffset")
         .Field("left", &RectOffset::left)

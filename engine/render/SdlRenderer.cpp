@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/FrameSettings.h"
 #include "engine/render/Window.h"
 #include "engine/render/internal/SdlLibrary.h"
 #include "engine/render/internal/TriangleClip.h"
@@ -59,8 +60,8 @@ SdlRenderer::SdlRenderer(Key, std::unique_ptr<Detail::SdlLibrary> sdl, SDL_Rende
     SDL_RendererInfo info;
     // SDL's software renderer reports vsync on a window without waiting for anything: only an
     // accelerated renderer's vsync paces the loop.
-    vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
-            (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    accelerated = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    vsync = accelerated && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -137,7 +138,18 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
     }
 }
 
+void SdlRenderer::ApplyVSync() {
+    const bool wanted = FrameSettings::Main().vSyncCount > 0;
+    if (surface != nullptr || !accelerated || wanted == vsync) {
+        return;
+    }
+    if (SDL_RenderSetVSync(renderer, wanted ? 1 : 0) == 0) {
+        vsync = wanted;
+    }
+}
+
 void SdlRenderer::BeginFrame(Color32 clear) {
+    ApplyVSync();
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);

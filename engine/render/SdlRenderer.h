@@ -4,6 +4,8 @@
 // window's surface; software too when the accelerated one can't start), or into memory with
 // SDL's software renderer (offscreen: screenshots and golden images, no display needed).
 // Triangles are blended with straight alpha; alpha textures are drawn as white of that alpha.
+// An accelerated window renderer follows FrameSettings' vertical sync at the start of every
+// frame (any count above 0 waits for one blank: SDL offers no other).
 
 #include <cstdint>
 #include <memory>
@@ -60,6 +62,8 @@ private:
         TextureFormat format;
     };
 
+    // Turns vsync on or off as FrameSettings asks, where the renderer can.
+    void ApplyVSync();
     // The pixels as SDL takes them: alpha textures widened to white RGBA.
     std::span<const std::uint8_t> Upload(TextureFormat format, std::span<const std::uint8_t> pixels);
 
@@ -67,6 +71,7 @@ private:
     SDL_Renderer* renderer;
     SDL_Surface* surface; // the offscreen target, owned; null for a window
     bool vsync = false;
+    bool accelerated = false;
     std::unordered_map<TextureId, TextureEntry> textures;
     TextureId nextTexture = 1;
     std::vector<std::uint8_t> widened;

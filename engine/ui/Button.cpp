@@ -7,6 +7,11 @@ namespace Engine {
 void Button::Press() {
     if (IsActiveAndEnabled() && IsInteractable()) {
         onClick.Invoke();
+        // A copy: a handler may change the list (or destroy the button).
+        const std::vector<HandlerCall> calls = onClickCalls;
+        for (const HandlerCall& call : calls) {
+            call.Invoke();
+        }
     }
 }
 

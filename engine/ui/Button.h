@@ -1,9 +1,13 @@
 #pragma once
 // Button: a selectable that is pressed by a left click or a submit, and then tells its click
-// listeners (onClick, in the order they were added). A submit also shows the pressed state for
+// listeners (onClick, in the order they were added) and then calls the handlers the scene wired
+// to it (onClickCalls, in list order). A submit also shows the pressed state for
 // a moment (the colour block's fade duration) before the button returns to its state.
 
+#include <vector>
+
 #include "engine/core/Event.h"
+#include "engine/reflect/HandlerCall.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
@@ -11,6 +15,8 @@ namespace Engine {
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     Event<> onClick;
+    // Read from the scene's "onClick" list.
+    std::vector<HandlerCall> onClickCalls;
 
     // Presses the button when it is active and interactable: fires onClick.
     void Press();

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "framework/core/Systems.h"
+#include "framework/loading/LoadingSystem.h"
 #include "framework/platform/Display.h"
 #include "framework/platform/Hardware.h"
 #include "framework/platform/PlatformSystem.h"
@@ -96,7 +97,14 @@ void KorvoCamera::CacheReferenceResolution() {
 }
 
 bool KorvoCamera::HandleDynamicResolution() {
-    if (!IsDynamicResolutionEnabled() || (primaryCamera != nullptr && primaryCamera != this)) {
+    if (!IsDynamicResolutionEnabled()) {
+        return false;
+    }
+    // Loading frames are slow for reasons a lower resolution does not help.
+    if (const auto* loading = Systems::Get<Loading::LoadingSystem>(); loading != nullptr && loading->isCurrentlyLoading()) {
+        return false;
+    }
+    if (primaryCamera != nullptr && primaryCamera != this) {
         return false;
     }
     primaryCamera = this;

@@ -21,7 +21,13 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/MeshFile.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Image.h"
 #include "engine/render/PngFile.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "tests/engine/EngineTestFixture.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -184,6 +190,77 @@ TEST_F(SceneFileTest, AClickListCallsTheNamedHandlersWithTheirArguments) {
     Engine::Object::Destroy(&canvas->GetTransform().Find("Back")->GetGameObject());
     Step();
     EXPECT_FALSE(widget->onClick[0].Invoke());
+}
+
+// A small menu of the engine's widgets configured entirely in scene data: a button whose clicks
+// reach a handler, a filled bar, a grid of cells laid out, a toggle in a group and a scroll area.
+constexpr const char* Widgets = R"({
+  "objects": [
+    {"name": "Canvas", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [400, 300]},
+     "components": [{"type": "Engine.Canvas"}, {"type": "Tests.Widget"}, {"type": "Engine.ToggleGroup", "allowSwitchOff": false}],
+     "children": [
+       {"name": "Play", "rectTransform": {"sizeDelta": [100, 40]},
+        "components": [
+          {"type": "Engine.Image", "color": "#3070C0FF"},
+          {"type": "Engine.Button", "targetGraphic": {"object": "Canvas/Play", "component": "Engine.Image"},
+           "navigation": {"mode": 4, "selectOnDown": {"object": "Canvas/Sound", "component": "Engine.Toggle"}},
+           "onClick": [
+             {"object": "Canvas", "component": "Tests.Widget", "method": "Select", "argument": "flags"},
+             {"object": "Canvas", "component": "Tests.Widget", "method": "Poke"}
+           ]}
+        ]},
+       {"name": "Countdown", "rectTransform": {"sizeDelta": [200, 10]},
+        "components": [{"type": "Engine.Image", "imageType": 2, "fillMethod": 2, "fillAmount": 0.25, "fillOrigin": 3,
+                        "fillClockwise": false}]},
+       {"name": "Grid", "rectTransform": {"sizeDelta": [220, 100]},
+        "components": [{"type": "Engine.GridLayoutGroup", "cellSize": [100, 40], "spacing": [20, 20], "constraint": 1,
+                        "constraintCount": 2}],
+        "children": [{"name": "A", "rectTransform": {}}, {"name": "B", "rectTransform": {}}, {"name": "C", "rectTransform": {}}]},
+       {"name": "Sound", "rectTransform": {},
+        "components": [{"type": "Engine.Toggle", "isOn": true, "group": {"object": "Canvas", "component": "Engine.ToggleGroup"}}]},
+       {"name": "List", "rectTransform": {"sizeDelta": [100, 100]},
+        "components": [{"type": "Engine.ScrollRect", "content": {"object": "Canvas/List/Content", "component": "Engine.RectTransform"},
+                        "horizontal": false, "movementType": 2}],
+        "children": [{"name": "Content", "rectTransform": {"sizeDelta": [100, 400]}}]}
+     ]}
+  ]
+})";
+
+TEST_F(SceneFileTest, WidgetsAreConfiguredFromTheScene) {
+    const Engine::Scene scene = Load(Widgets);
+    Engine::Transform& canvas = Root(scene, "Canvas")->GetTransform();
+    auto& button = *canvas.Find("Play")->GetGameObject().GetComponent<Engine::Button>();
+    auto& heard = canvas.GetGameObject().GetComponent<Widget>()->heard;
+    button.onClick.Add([&heard] { heard.push_back("code"); });
+    button.Press();
+    EXPECT_EQ(heard, (std::vector<std::string>{"code", "Select flags", "Poke"})) << "code listeners first, then the scene's list";
+    EXPECT_EQ(button.targetGraphic.Get(), canvas.Find("Play")->GetGameObject().GetComponent<Engine::Image>());
+    EXPECT_EQ(button.GetNavigation().mode, Engine::NavigationMode::Explicit);
+    EXPECT_EQ(button.GetNavigation().selectOnDown.Get(), canvas.Find("Sound")->GetGameObject().GetComponent<Engine::Toggle>());
+
+    const auto& bar = *canvas.Find("Countdown")->GetGameObject().GetComponent<Engine::Image>();
+    EXPECT_EQ(bar.GetType(), Engine::ImageType::Filled);
+    EXPECT_EQ(bar.GetFillMethod(), Engine::FillMethod::Radial360);
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 0.25f);
+    EXPECT_EQ(bar.FillOrigin(), 3);
+    EXPECT_FALSE(bar.FillClockwise());
+
+    auto& toggle = *canvas.Find("Sound")->GetGameObject().GetComponent<Engine::Toggle>();
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(toggle.GetGroup(), canvas.GetGameObject().GetComponent<Engine::ToggleGroup>());
+    auto& list = *canvas.Find("List")->GetGameObject().GetComponent<Engine::ScrollRect>();
+    EXPECT_EQ(list.content.Get(), &canvas.Find("List/Content")->GetGameObject().GetTransform());
+    EXPECT_FALSE(list.horizontal);
+    EXPECT_EQ(list.movementType, Engine::ScrollRect::MovementType::Clamped);
+
+    // Two columns of 100 x 40 cells, 20 apart: C starts the second row.
+    Step();
+    auto position = [&canvas](const char* name) {
+        return static_cast<Engine::RectTransform&>(*canvas.Find(std::string("Grid/") + name)).AnchoredPosition();
+    };
+    EXPECT_FLOAT_EQ(position("B").x - position("A").x, 120.0f);
+    EXPECT_FLOAT_EQ(position("A").y - position("C").y, 60.0f);
+    EXPECT_FLOAT_EQ(position("C").x, position("A").x);
 }
 
 TEST_F(SceneFileTest, SendMessageReachesAHandlerByName) {

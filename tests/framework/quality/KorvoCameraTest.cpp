@@ -11,6 +11,7 @@
 #include "engine/render/FrameTimings.h"
 #include "framework/platform/Display.h"
 #include "framework/platform/Hardware.h"
+#include "framework/loading/LoadingSystem.h"
 #include "framework/platform/PlatformSystem.h"
 #include "framework/quality/GlobalCameraFade.h"
 #include "tests/framework/quality/QualityTestFixture.h"
@@ -89,6 +90,27 @@ TEST_F(KorvoCameraTest, ASlowGPUStepsTheScaleDownToTheMinimumAFifthOfASecondApar
     const Engine::Vector2 renderScale = Engine::FrameSettings::Main().renderScale;
     EXPECT_FLOAT_EQ(renderScale.x, 0.75f);
     EXPECT_FLOAT_EQ(renderScale.y, 0.75f);
+}
+
+TEST_F(KorvoCameraTest, TheScaleHoldsWhileTheLoadingSystemIsLoading) {
+    RegisterSystem<Korvo::Loading::LoadingSystem>("Korvo.Loading.LoadingSystem");
+    StartWith("60");
+    KorvoCamera& camera = AddCamera("Main");
+    auto& loading = *Korvo::Systems::Get<Korvo::Loading::LoadingSystem>();
+    struct Case {
+        float progress;
+        std::vector<float> scales; // the changes over a second of slow frames
+    };
+    const Case cases[] = {{50.0f, {}}, {100.0f, {0.9f, 0.8f, 0.75f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
+        loading.loadingProgress = c.progress;
+        const std::vector<float> scales = ScalesOver(camera, 60, 25.0);
+        ASSERT_EQ(scales.size(), c.scales.size());
+        for (std::size_t i = 0; i < scales.size(); ++i) {
+            EXPECT_NEAR(scales[i], c.scales[i], 1e-5f);
+        }
+    }
 }
 
 TEST_F(KorvoCameraTest, TheStepsGoThroughTenthsAndBackUpWhenTheGPUKeepsUp) {

@@ -384,7 +384,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<ParticleEffect, DataAsset>("Engine.ParticleEffect").Field("settings", &ParticleEffect::settings);
     registry.Register<ParticleSystem, Graphic>("Engine.ParticleSystem")
         .Field("settings", &ParticleSystem::settings)
-        .Field("effect", &ParticleSystem::effect);
+        .Field("effect", &ParticleSystem::effect)
+        .Field("billboardCamera", &ParticleSystem::billboardCamera);
     registry.Register<Toggle, Selectable>("Engine.Toggle").Field("isOn", &Toggle::isOn).Field("graphic", &Toggle::graphic).Field("group", &Toggle::group);
     registry.Register<AudioSource, Behaviour>("Engine.AudioSource")
         .Field("clip", &AudioSource::clip)

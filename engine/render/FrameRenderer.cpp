@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/FrameSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
@@ -70,6 +71,13 @@ struct SceneContents {
 } // namespace Detail
 
 namespace {
+
+// The frame settings' render scale, each factor kept within (0, 1] (1 for anything else).
+Vector2 RenderScale() {
+    const Vector2 scale = FrameSettings::Main().renderScale;
+    auto valid = [](float factor) { return factor > 0.0f && factor <= 1.0f ? factor : 1.0f; };
+    return {valid(scale.x), valid(scale.y)};
+}
 
 // The camera's rectangle (pixels from the bottom-left) as whole pixels from the top-left, within the screen.
 PixelRect ToPixels(const Rect& rect, Vector2Int screen) {
@@ -235,6 +243,7 @@ void FrameRenderer::Build(Vector2Int screen) {
         }
     }
 
+    current->EndWorld(RenderScale());
     canvasBuilder->Build(scene->rootCanvases, screen, *textures, *current, raycastTargets);
     scene->Clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // FrameRenderer: draws the current runtime's scenes through a Renderer at the Render phase of
-// every frame: the cameras first (by depth), then the screen-space canvases (by sorting order).
+// every frame: the cameras first (by depth), at FrameSettings' render scale (a scaled pass,
+// see Renderer), then the screen-space canvases (by sorting order) at the full resolution.
 // With a window it also pumps the window's events at the Input phase.
 //
 // Each frame is built on the CPU into a list of batches and compared with the last frame drawn;

@@ -48,8 +48,17 @@ void NullRenderer::Draw(const DrawBatch& batch) {
         throw ArgumentError("Texture " + std::to_string(batch.texture) + " does not exist");
     }
     batches.push_back(RecordedBatch{batch.texture, {batch.vertices.begin(), batch.vertices.end()},
-                                    {batch.indices.begin(), batch.indices.end()}, batch.clip});
+                                    {batch.indices.begin(), batch.indices.end()}, batch.clip, passScale});
 }
+
+void NullRenderer::BeginScaledPass(Vector2 scale, Color32) {
+    if (passScale != Vector2{1, 1}) {
+        throw InvalidOperationError("A scaled pass has begun already");
+    }
+    passScale = scale;
+}
+
+void NullRenderer::EndScaledPass() { passScale = {1, 1}; }
 
 RgbaImage NullRenderer::ReadPixels() const {
     throw InvalidOperationError("The null renderer keeps no pixels to read");

@@ -18,6 +18,7 @@ public:
         std::vector<Vertex2D> vertices;
         std::vector<std::uint32_t> indices;
         std::optional<PixelRect> clip;
+        Vector2 scale{1, 1}; // of the scaled pass it was drawn in; 1 outside one
     };
 
     explicit NullRenderer(Vector2Int size = {1280, 720});
@@ -42,6 +43,8 @@ public:
     void DestroyTexture(TextureId texture) override;
     void BeginFrame(Color32 clear) override;
     void Draw(const DrawBatch& batch) override;
+    void BeginScaledPass(Vector2 scale, Color32 clear) override;
+    void EndScaledPass() override;
     // The null renderer keeps no pixels: an invalid-operation error.
     RgbaImage ReadPixels() const override;
     void EndFrame() override;
@@ -58,6 +61,7 @@ private:
     TextureId nextTexture = 1;
     int textureUploads = 0;
     int framesPresented = 0;
+    Vector2 passScale{1, 1};
     Color32 lastClear{};
     std::vector<RecordedBatch> batches;
 };

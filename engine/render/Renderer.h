@@ -4,6 +4,9 @@
 // destroyed or the renderer goes. 3-D meshes reach a renderer as 2-D batches: cameras transform,
 // cull and sort their triangles on the CPU (see MeshProjection). Main thread only.
 //
+// The cameras' world may be drawn at a lower resolution than the screen (dynamic resolution):
+// a scaled pass around their batches.
+//
 // Backends: SdlRenderer (a window, or an offscreen software target) and NullRenderer (draws
 // nothing, records what it was given).
 
@@ -11,6 +14,7 @@
 #include <span>
 
 #include "engine/core/Color32.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector2Int.h"
 #include "engine/render/DrawBatch.h"
 #include "engine/render/RgbaImage.h"
@@ -41,6 +45,11 @@ public:
     // Starts a frame with the whole surface filled with `clear`.
     virtual void BeginFrame(Color32 clear) = 0;
     virtual void Draw(const DrawBatch& batch) = 0;
+    // The batches drawn between these two go to a buffer of `scale` times the output size
+    // (each factor in (0, 1]), cleared to `clear`, which EndScaledPass shows stretched over the
+    // whole output. Batches keep their output coordinates. Passes do not nest.
+    virtual void BeginScaledPass(Vector2 scale, Color32 clear) = 0;
+    virtual void EndScaledPass() = 0;
     // The frame's pixels as drawn so far; call it between the last Draw and EndFrame.
     virtual RgbaImage ReadPixels() const = 0;
     // Ends the frame and shows it.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/Exceptions.h"
@@ -68,6 +70,9 @@ SdlRenderer::SdlRenderer(Key, std::unique_ptr<Detail::SdlLibrary> sdl, SDL_Rende
 SdlRenderer::~SdlRenderer() {
     for (const auto& [id, entry] : textures) {
         SDL_DestroyTexture(entry.texture);
+    }
+    if (scaledTarget) {
+        SDL_DestroyTexture(scaledTarget);
     }
     SDL_DestroyRenderer(renderer);
     if (surface) {
@@ -189,6 +194,49 @@ void SdlRenderer::Draw(const DrawBatch& batch) {
     SDL_RenderGeometryRaw(renderer, texture, &first.x, stride, reinterpret_cast<const SDL_Color*>(&first.color), stride,
                           &first.u, stride, static_cast<int>(vertices.size()), indices.data(),
                           static_cast<int>(indices.size()), sizeof(std::uint32_t));
+}
+
+void SdlRenderer::BeginScaledPass(Vector2 scale, Color32 clear) {
+    if (inScaledPass) {
+        throw InvalidOperationError("A scaled pass has begun already");
+    }
+    const Vector2Int output = OutputSize();
+    const Vector2Int size{std::max(1, static_cast<int>(std::lround(static_cast<float>(output.x) * scale.x))),
+                          std::max(1, static_cast<int>(std::lround(static_cast<float>(output.y) * scale.y)))};
+    if (scaledTarget && size != scaledTargetSize) {
+        SDL_DestroyTexture(scaledTarget);
+        scaledTarget = nullptr;
+    }
+    if (!scaledTarget) {
+        scaledTarget = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        if (!scaledTarget) {
+            throw Exception("The scaled buffer of " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                            " pixels can't be made: " + Detail::SdlError());
+        }
+        SDL_SetTextureBlendMode(scaledTarget, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(scaledTarget, SDL_ScaleModeLinear);
+        scaledTargetSize = size;
+    }
+    if (SDL_SetRenderTarget(renderer, scaledTarget) != 0) {
+        throw Exception("The scaled buffer can't be drawn into: " + Detail::SdlError());
+    }
+    inScaledPass = true;
+    SDL_RenderSetScale(renderer, static_cast<float>(size.x) / static_cast<float>(output.x),
+                       static_cast<float>(size.y) / static_cast<float>(output.y));
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+}
+
+void SdlRenderer::EndScaledPass() {
+    if (!inScaledPass) {
+        throw InvalidOperationError("No scaled pass has begun");
+    }
+    inScaledPass = false;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, scaledTarget, nullptr, nullptr);
 }
 
 RgbaImage SdlRenderer::ReadPixels() const {

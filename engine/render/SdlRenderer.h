@@ -51,6 +51,8 @@ public:
     void DestroyTexture(TextureId texture) override;
     void BeginFrame(Color32 clear) override;
     void Draw(const DrawBatch& batch) override;
+    void BeginScaledPass(Vector2 scale, Color32 clear) override;
+    void EndScaledPass() override;
     RgbaImage ReadPixels() const override;
     void EndFrame() override;
 
@@ -75,6 +77,10 @@ private:
     std::unordered_map<TextureId, TextureEntry> textures;
     TextureId nextTexture = 1;
     std::vector<std::uint8_t> widened;
+    // The scaled pass's buffer (kept while its size does not change), and whether it is drawn into.
+    SDL_Texture* scaledTarget = nullptr;
+    Vector2Int scaledTargetSize;
+    bool inScaledPass = false;
     std::unique_ptr<Detail::TriangleClip> clipper;
 };
 

@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Mesh.h"
@@ -229,7 +231,16 @@ void ParticleSystem::UpdateWorldMesh() {
         return;
     }
     scratch.Clear();
-    PopulateMesh(scratch, {});
+    scratchCentres.clear();
+    AddParticles(scratch, &scratchCentres);
+    // The quads' axes in local space: the camera's right and up, or the local X and Y.
+    Vector3 right = Vector3::Right();
+    Vector3 up = Vector3::Up();
+    if (const Camera* camera = billboardCamera.Get(); camera && camera->IsActiveAndEnabled()) {
+        const Matrix4x4 worldToLocal = GetTransform().WorldToLocalMatrix();
+        right = worldToLocal.MultiplyVector(camera->GetTransform().Right()).Normalized();
+        up = worldToLocal.MultiplyVector(camera->GetTransform().Up()).Normalized();
+    }
     const auto& vertices = scratch.Vertices();
     std::vector<Vector3> positions;
     std::vector<Color32> colors;
@@ -237,8 +248,10 @@ void ParticleSystem::UpdateWorldMesh() {
     positions.reserve(vertices.size());
     colors.reserve(vertices.size());
     uvs.reserve(vertices.size());
-    for (const UIVertex& v : vertices) {
-        positions.push_back({v.position.x, v.position.y, 0});
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const UIVertex& v = vertices[i];
+        const Vector2 centre = scratchCentres[i];
+        positions.push_back(Vector3{centre.x, centre.y, 0} + right * (v.position.x - centre.x) + up * (v.position.y - centre.y));
         colors.push_back(v.color);
         uvs.push_back(v.uv);
     }
@@ -275,7 +288,9 @@ Color ParticleSystem::ColorAt(float life) const {
     return keys.back().ToColor();
 }
 
-void ParticleSystem::PopulateMesh(GraphicMesh& mesh, const Rect&) {
+void ParticleSystem::PopulateMesh(GraphicMesh& mesh, const Rect&) { AddParticles(mesh, nullptr); }
+
+void ParticleSystem::AddParticles(GraphicMesh& mesh, std::vector<Vector2>* centres) const {
     const UvRect uv = sprite ? sprite->Uv() : UvRect{};
     if (sprite) {
         mesh.SetTexture(sprite->Texture());
@@ -294,9 +309,15 @@ void ParticleSystem::PopulateMesh(GraphicMesh& mesh, const Rect&) {
                                   .ToColor32();
         const float angle = p.rotation * DegreesToRadians;
         auto at = [&](Vector2 local) { return p.position + Rotated(local, angle); };
+        auto recordCentres = [&] {
+            if (centres) {
+                centres->resize(mesh.Vertices().size(), p.position);
+            }
+        };
         if (sprite || settings.shape == ParticleShape::Square) {
             mesh.AddQuad({at({-half, -half}), color, {uv.u0, uv.v1}}, {at({-half, half}), color, {uv.u0, uv.v0}},
                          {at({half, half}), color, {uv.u1, uv.v0}}, {at({half, -half}), color, {uv.u1, uv.v1}});
+            recordCentres();
             continue;
         }
         // A fan about the centre: a disc of 12 sides, or a star of 4 points with a narrow waist.
@@ -312,6 +333,7 @@ void ParticleSystem::PopulateMesh(GraphicMesh& mesh, const Rect&) {
         for (int i = 0; i < corners; ++i) {
             mesh.AddTriangle(hub, first + static_cast<std::uint32_t>(i), first + static_cast<std::uint32_t>((i + 1) % corners));
         }
+        recordCentres();
     }
 }
 

@@ -3,8 +3,9 @@
 // canvas as a graphic (squares, discs or four-pointed stars of their colour, or its sprite),
 // in its RectTransform's local space: moving the system moves its live particles with it.
 // On an object without a RectTransform it is drawn by the cameras instead, through a
-// MeshRenderer on the same object whose mesh it replaces each frame: the particles lie in the
-// object's local XY plane, seen from both sides (units are then the object's local units).
+// MeshRenderer on the same object whose mesh it replaces each frame: the particles move in the
+// object's local XY plane and are drawn facing billboardCamera (when set), else flat in that
+// plane, seen from both sides (units are then the object's local units).
 //
 // Changes to the settings take effect at the next Play or Simulate from a restart (the particle
 // buffer is sized to maxParticles then). Playing, it emits through each cycle of settings.duration (at rateOverTime and in bursts, while
@@ -25,6 +26,8 @@
 
 namespace Engine {
 
+class Camera;
+
 class ParticleSystem : public Graphic {
 public:
     ParticleSystem();
@@ -32,6 +35,8 @@ public:
     ParticleSettings settings;
     // Shared settings (a ParticleEffect asset) that replace `settings` when the system wakes.
     Ref<ParticleEffect> effect;
+    // Drawn by the cameras: the camera every particle turns to face.
+    Ref<Camera> billboardCamera;
 
     void Play(bool withChildren = true);
     // With `clear`, the live particles go too.
@@ -63,6 +68,8 @@ protected:
 private:
     // For a system drawn by the cameras: its particles into the MeshRenderer's mesh.
     void UpdateWorldMesh();
+    // The particles' triangles; with `centres`, the centre of each vertex's particle too.
+    void AddParticles(GraphicMesh& mesh, std::vector<Vector2>* centres) const;
 
     struct Particle {
         Vector2 position;
@@ -96,6 +103,7 @@ private:
     bool seeded = false;
     bool worldMeshShown = false; // the MeshRenderer's mesh shows particles
     GraphicMesh scratch;         // the particles' triangles, for the world mesh
+    std::vector<Vector2> scratchCentres;
 };
 
 } // namespace Engine

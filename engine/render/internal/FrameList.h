@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Color32.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector2Int.h"
 #include "engine/render/DrawBatch.h"
 #include "engine/render/Renderer.h"
@@ -53,6 +54,10 @@ public:
         ++batches.back().indexCount;
     }
 
+    // The batches so far are the world's, drawn at `scale` of the output (see
+    // Renderer::BeginScaledPass); later triangles start a batch of their own.
+    void EndWorld(Vector2 scale);
+
     // Whether both lists draw exactly the same (vertices compared byte by byte).
     bool SameAs(const FrameList& other) const;
     void DrawTo(Renderer& renderer) const;
@@ -67,6 +72,8 @@ private:
     std::vector<Vertex2D> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<FrameBatch> batches;
+    std::size_t worldBatches = 0;
+    Vector2 worldScale{1, 1};
 };
 
 } // namespace Engine::Detail

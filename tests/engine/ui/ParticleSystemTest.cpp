@@ -6,6 +6,8 @@
 
 #include "engine/assets/DataAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Mesh.h"
@@ -181,6 +183,56 @@ TEST_F(ParticleSystemTest, WithoutARectTransformItIsDrawnByTheCamerasThroughItsM
 
     Step(70); // their second of life is over
     EXPECT_TRUE(meshRenderer.GetMesh()->Vertices().empty());
+}
+
+TEST_F(ParticleSystemTest, CameraDrawnParticlesFaceTheirBillboardCamera) {
+    GameObject& cameraObject = GameObject::Create("Camera");
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    GameObject& object = GameObject::Create("WorldFx");
+    object.SetActive(false);
+    object.GetTransform().SetRotation(Engine::Quaternion::Euler(0, 0, 30)); // the local plane turned too
+    auto& meshRenderer = object.AddComponent<Engine::MeshRenderer>();
+    auto& system = object.AddComponent<ParticleSystem>();
+    system.settings.randomSeed = 5;
+    system.settings.rateOverTime = 0;
+    system.settings.bursts = {{0, 3, 1, 0}};
+    system.settings.startSpeedMin = system.settings.startSpeedMax = 1;
+    system.settings.startSizeMin = system.settings.startSizeMax = 0.5f;
+    system.settings.startRotationMin = 0;
+    system.settings.startRotationMax = 90;
+    system.settings.looping = false;
+    object.SetActive(true);
+
+    struct Case {
+        const char* name;
+        bool billboard;
+        Engine::Quaternion cameraRotation;
+    };
+    const Case cases[] = {
+        {"flat in the local plane", false, Engine::Quaternion::Euler(0, 90, 0)},
+        {"facing a camera looking along +X", true, Engine::Quaternion::Euler(0, 90, 0)},
+        {"facing a camera looking down", true, Engine::Quaternion::Euler(90, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cameraObject.GetTransform().SetRotation(c.cameraRotation);
+        system.billboardCamera = c.billboard ? &camera : nullptr;
+        Step();
+        const auto& vertices = meshRenderer.GetMesh()->Vertices();
+        ASSERT_EQ(vertices.size(), 3u * 4u);
+        // The plane every quad lies in is at right angles to the camera's view (or the local Z).
+        const Engine::Vector3 normal = c.billboard ? cameraObject.GetTransform().Forward()
+                                                   : object.GetTransform().Rotation() * Engine::Vector3::Forward();
+        const Engine::Matrix4x4 toWorld = object.GetTransform().LocalToWorldMatrix();
+        for (std::size_t quad = 0; quad < 3; ++quad) {
+            const Engine::Vector3 a = toWorld.MultiplyPoint3x4(vertices[quad * 4]);
+            for (std::size_t k = 1; k < 4; ++k) {
+                const Engine::Vector3 b = toWorld.MultiplyPoint3x4(vertices[quad * 4 + k]);
+                EXPECT_NEAR(Engine::Vector3::Dot(b - a, normal), 0.0f, 1e-4f);
+                EXPECT_GT((b - a).Magnitude(), 0.1f) << "a quad of real size";
+            }
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <random>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,7 @@
 #include "framework/platform/PlatformSystem.h"
 #include "framework/platform/WindowDisplay.h"
 #include "framework/ui/InputScriptPlayer.h"
+#include "game/automation/Autoplay.h"
 #include "game/ZemloApplication.h"
 #include "StartupTrace.h"
 
@@ -66,6 +68,9 @@ constexpr const char* Usage =
     "  --input FILE       play the player's actions written in FILE (taps on named controls, keys,\n"
     "                     controller buttons, waits, screenshots; see below); with --headless or\n"
     "                     --offscreen the run ends when the script does\n"
+    "  --autoplay N       play N whole games by itself through the screens, checking the game's rules\n"
+    "                     as it goes; exits 1 with the seed and frame of the first fault\n"
+    "  --seed S           the autoplay's choices (default: a new seed, printed)\n"
     "  --content DIR      read the built-in files from DIR (default: 'content' next to the program,\n"
     "                     else ../share/zemlo from it, where the game is installed)\n"
     "  --data-dir DIR     keep the player's progress in DIR (default: $XDG_DATA_HOME/zemlo,\n"
@@ -101,7 +106,24 @@ struct Options {
     std::optional<std::filesystem::path> content;
     std::optional<std::filesystem::path> dataDir;
     std::optional<Korvo::Input::InputScript> input;
+    std::optional<int> autoplay;
+    std::optional<std::uint32_t> seed;
 };
+
+// Reads a whole number from `low` to `high`; none for anything else.
+std::optional<long> ParseWhole(const std::string& text, long low, long high) {
+    std::size_t used = 0;
+    long value = 0;
+    try {
+        value = std::stol(text, &used);
+    } catch (...) {
+        return std::nullopt;
+    }
+    if (used != text.size() || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 // Reads "WxH" with both sides whole numbers from 1 to 16384.
 std::optional<Engine::Vector2Int> ParseSize(const std::string& text) {
@@ -209,6 +231,23 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = e.what();
                 return std::nullopt;
             }
+        } else if (arg == "--autoplay" || arg == "--seed") {
+            const std::string* text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            const bool games = arg == "--autoplay";
+            const std::optional<long> number = ParseWhole(*text, games ? 1 : 0, games ? 1000000 : 4294967295L);
+            if (!number) {
+                error = games ? "--autoplay takes a number of games from 1 to 1000000, not '" + *text + "'"
+                              : "--seed takes a whole number from 0 to 4294967295, not '" + *text + "'";
+                return std::nullopt;
+            }
+            if (games) {
+                options.autoplay = static_cast<int>(*number);
+            } else {
+                options.seed = static_cast<std::uint32_t>(*number);
+            }
         } else if (arg == "--data-dir") {
             const std::string* text = value();
             if (!text) {
@@ -249,6 +288,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
         }
+    }
+    if (options.autoplay && options.input) {
+        error = "--autoplay and --input both play the game: use one";
+        return std::nullopt;
+    }
+    if (options.seed && !options.autoplay) {
+        error = "--seed chooses the autoplay's moves: use it with --autoplay";
+        return std::nullopt;
     }
     if (options.screenshot && (!options.frames || *options.frames < 1)) {
         error = "--screenshot needs --frames N (at least 1) to say which frame to write";
@@ -302,6 +349,39 @@ std::unique_ptr<Engine::PersistentStore> OpenStore(const Options& options) {
     return std::make_unique<Engine::PersistentStore>(options.dataDir.value_or(Engine::PersistentStore::DefaultDataDirectory()));
 }
 
+// The autoplay of --autoplay, if any; made once the game has started.
+std::optional<Korvo::Automation::Autoplay> MakeAutoplay(const Options& options) {
+    std::optional<Korvo::Automation::Autoplay> autoplay;
+    if (options.autoplay) {
+        autoplay.emplace(*options.autoplay, options.seed ? *options.seed : std::random_device{}());
+    }
+    return autoplay;
+}
+
+// The autoplay's step before a frame, with a progress line every 100 games finished; false once it
+// has finished.
+bool StepAutoplay(Korvo::Automation::Autoplay& autoplay) {
+    const int before = autoplay.GamesFinished();
+    autoplay.BeforeFrame();
+    if (autoplay.GamesFinished() != before && autoplay.GamesFinished() % 100 == 0) {
+        std::fprintf(stderr, "zemlo: autoplay: %d games finished\n", autoplay.GamesFinished());
+    }
+    return !autoplay.IsFinished();
+}
+
+// Reports the autoplay's end on standard error; the exit status: 0 when every game was played
+// and nothing was wrong.
+int ReportAutoplay(const Korvo::Automation::Autoplay& autoplay) {
+    if (autoplay.Violation()) {
+        std::fprintf(stderr, "zemlo: autoplay: %s\n", autoplay.Violation()->c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "zemlo: autoplay: seed %u: %d of %d games finished (%d sessions begun; %d taps, %d state calls)\n",
+                 autoplay.Seed(), autoplay.GamesFinished(), autoplay.Games(), autoplay.SessionsStarted(), autoplay.Taps(),
+                 autoplay.StateCalls());
+    return autoplay.GamesFinished() >= autoplay.Games() ? 0 : 1;
+}
+
 void StartGame() {
     Engine::StartupSequence startup;
     ZemloApplication::Prepare(startup);
@@ -323,8 +403,12 @@ int RunHeadless(const Options& options) {
     if (options.input) {
         script.emplace(*options.input);
     }
+    std::optional<Korvo::Automation::Autoplay> autoplay = MakeAutoplay(options);
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (stopRequested || runtime.IsQuitRequested()) {
+            break;
+        }
+        if (autoplay && !StepAutoplay(*autoplay)) {
             break;
         }
         if (script) {
@@ -345,7 +429,7 @@ int RunHeadless(const Options& options) {
         runtime.Step(VirtualFrameSeconds);
     }
     runtime.Shutdown();
-    return 0;
+    return autoplay ? ReportAutoplay(*autoplay) : 0;
 }
 
 // Writes the frame just drawn to each of `files`; false (after saying why) when it can't.
@@ -392,12 +476,16 @@ int RunRendered(const Options& options, Engine::PersistentStore& store, Engine::
     if (options.input) {
         script.emplace(*options.input);
     }
+    std::optional<Korvo::Automation::Autoplay> autoplay = MakeAutoplay(options);
     Engine::FramePacer pacer;
-    // Screenshots and scripts without a window step the virtual clock.
-    const bool virtualClock = options.screenshot.has_value() || (script && !window);
+    // Screenshots, and scripts and autoplay without a window, step the virtual clock.
+    const bool virtualClock = options.screenshot.has_value() || ((script || autoplay) && !window);
     bool screenshotWritten = false;
     for (long frame = 1; !options.frames || frame <= *options.frames; ++frame) {
         if (stopRequested || runtime.IsQuitRequested()) {
+            break;
+        }
+        if (autoplay && !StepAutoplay(*autoplay)) {
             break;
         }
         std::vector<std::filesystem::path> captures;
@@ -450,7 +538,7 @@ int RunRendered(const Options& options, Engine::PersistentStore& store, Engine::
         std::fprintf(stderr, "zemlo: the game stopped before frame %ld; no screenshot was written\n", *options.frames);
         return 1;
     }
-    return 0;
+    return autoplay ? ReportAutoplay(*autoplay) : 0;
 }
 
 int RunOffscreen(const Options& options) {

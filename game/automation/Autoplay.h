@@ -1,0 +1,137 @@
+#pragma once
+// Autoplay: the game playing itself, for tests, soaks and demonstrations (zemlo --autoplay N).
+// Before each frame it looks at the current game state and acts as a player would, through the
+// headless input driver: it taps the named controls of the shown screens (the title's Start,
+// the mode cards, Play, the answers, Pause, the side screens' rows and Back). Where a state's
+// screen shows no control it knows within WaitFrames frames, it calls the state's own operation,
+// as that screen's button would.
+//
+// Over a run it plays every mode in turn, practice now and then; answers right, wrong or not at
+// all; pauses, resumes, restarts and quits now and then; visits the options, profile and
+// information screens and flips a setting. It checks as it goes: four distinct answers with the
+// right one among them, lives and score never negative, and after each finished game that the
+// saved record still packs and reads back, and that the daily score and the mode's statistics
+// equal what the games played add up to. The first violation stops it (Violation()).
+//
+// Deterministic for a seed: the choices come from its own generator.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "engine/input/HeadlessInput.h"
+#include "engine/input/InputDevice.h"
+
+#include "engine/serialization/DateTime.h"
+
+class ZemloSaveGame;
+
+namespace Korvo {
+class GameState;
+class GameStateSystem;
+} // namespace Korvo
+
+namespace Korvo::Automation {
+
+class Autoplay {
+public:
+    // Frames a state's screen has to show the control the player would press.
+    static constexpr int WaitFrames = 240;
+    // Frames in one state (one phase, in play) after which the game counts as stuck.
+    static constexpr int StuckFrames = 60 * 60;
+
+    // Plays `games` finished games (practice sessions and games left early do not count). Needs
+    // the running game's input manager and game-state system.
+    Autoplay(int games, std::uint32_t seed);
+
+    // Looks at the game and acts; call once before each frame's step.
+    void BeforeFrame();
+
+    // Every game played and its stored record read back (at the game selection after it), or a
+    // violation found.
+    bool IsFinished() const { return (gamesFinished >= games && !storedRecordDue) || violation.has_value(); }
+    // "seed S, frame F, game G: what was wrong", once something was.
+    const std::optional<std::string>& Violation() const { return violation; }
+    int GamesFinished() const { return gamesFinished; }
+    int Games() const { return games; }
+    // The record stored after the last finished game has been read back.
+    bool IsStoredRecordChecked() const { return !storedRecordDue; }
+    std::uint32_t Seed() const { return seed; }
+    // Presses made by tapping a control, and operations called on a state whose screen showed
+    // no control to press.
+    int Taps() const { return taps; }
+    int StateCalls() const { return stateCalls; }
+    // Sessions begun, practice and those left early included.
+    int SessionsStarted() const { return sessionsStarted; }
+
+private:
+    // A mode's statistics as the games played since the start add them up.
+    struct Expected {
+        std::uint32_t gamesPlayed = 0;
+        std::uint32_t highScore = 0;
+        std::uint32_t lifetimeScore = 0;
+    };
+
+    void Act(GameState* state);
+    void PlayQuestion();
+    void CheckQuestion();
+    void BeginSession();
+    // Adds the points scored since the last frame to the mode's expected statistics.
+    void FollowScore();
+    void CheckFinishedGame();
+    // Compares `record` with the expected statistics and daily score; `which` names it.
+    void CheckRecord(const ZemloSaveGame& record, const std::string& which);
+    void CheckStoredRecord();
+    void Fail(const std::string& what);
+
+    // Taps the control at `path` below a shown screen that takes input; false while none shows.
+    bool Tap(std::string_view path);
+    // Taps `path` once it shows; calls `fallback` instead when it has not shown for WaitFrames.
+    template <class Fallback>
+    void TapOr(std::string_view path, Fallback fallback);
+    bool Chance(double probability);
+    int Between(int low, int high);
+
+    const int games;
+    const std::uint32_t seed;
+    std::mt19937 random;
+    GameStateSystem* states = nullptr;
+    Engine::HeadlessInput input;
+    Engine::InputDevicePtr touchscreen;
+
+    long frame = 0;
+    GameState* lastState = nullptr;
+    int framesInState = 0;
+    int lastPhase = -1;
+    // Frames to let pass before the next action, as a person's pause.
+    int delay = 0;
+    // A control found last frame is tapped if it is still there (a screen takes presses from the
+    // frame after it shows).
+    std::string armed;
+
+    int taps = 0;
+    int stateCalls = 0;
+    int gamesFinished = 0;
+    int sessionsStarted = 0;
+    std::size_t nextMode = 0;
+    bool practice = false;
+    bool inSession = false;
+    bool sideVisited = false;
+    // The question (by count) whose answer has been decided, and the position to tap (-1: none).
+    int decidedQuestion = -1;
+    int chosenAnswer = -1;
+    int practiceQuestionsLeft = 0;
+    std::map<std::string, Expected> expected;
+    std::int32_t lastScore = 0;
+    std::int32_t expectedDailyScore = 0;
+    Engine::Serialization::DateTime dailyScoreDate;
+    bool dailyScoreKnown = false;
+    // A game has finished since the stored record was last read back.
+    bool storedRecordDue = false;
+    std::optional<std::string> violation;
+};
+
+} // namespace Korvo::Automation

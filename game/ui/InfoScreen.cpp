@@ -67,6 +67,7 @@ void InfoScreen::OnDestroy() {
 }
 
 void InfoScreen::OnScreenVisibilityStateDidChange(VisibilityState visibilityState) {
+    ZemloScreen::OnScreenVisibilityStateDidChange(visibilityState);
     if (visibilityState == VisibilityState::AnimatingIn) {
         const bool canOpen = CanOpenAddresses();
         if (Engine::Transform* container = buttonContainer.Get()) {

@@ -10,11 +10,11 @@
 #include "framework/language/LocalisationKey.h"
 #include "framework/ui/KorvoButton.h"
 #include "framework/ui/LabelHelper.h"
-#include "framework/ui/Screen.h"
+#include "game/ui/ZemloScreen.h"
 
 namespace Zemlo::UI {
 
-class InfoScreen : public Korvo::UI::Screen {
+class InfoScreen : public ZemloScreen {
 public:
     // Configuration values: the web address in the privacy notice and the two e-mail addresses.
     std::string websiteUrl;

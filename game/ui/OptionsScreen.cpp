@@ -75,6 +75,7 @@ void OptionsScreen::OnDestroy() {
 }
 
 void OptionsScreen::OnScreenVisibilityStateDidChange(VisibilityState visibilityState) {
+    ZemloScreen::OnScreenVisibilityStateDidChange(visibilityState);
     if (visibilityState == VisibilityState::AnimatingIn) {
         ShowFromSaveGame();
     } else if (visibilityState == VisibilityState::AnimatingOut) {

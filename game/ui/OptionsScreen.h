@@ -12,11 +12,11 @@
 #include "framework/ui/KorvoButton.h"
 #include "framework/ui/KorvoScroller.h"
 #include "framework/ui/LabelHelper.h"
-#include "framework/ui/Screen.h"
+#include "game/ui/ZemloScreen.h"
 
 namespace Zemlo::UI {
 
-class OptionsScreen : public Korvo::UI::Screen {
+class OptionsScreen : public ZemloScreen {
 public:
     Engine::Ref<Engine::Toggle> musicToggle;
     Engine::Ref<Engine::Toggle> sfxToggle;

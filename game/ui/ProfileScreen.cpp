@@ -82,6 +82,7 @@ void ProfileScreen::ListenToButtons(bool listen) {
 }
 
 void ProfileScreen::OnScreenVisibilityStateDidChange(VisibilityState visibilityState) {
+    ZemloScreen::OnScreenVisibilityStateDidChange(visibilityState);
     if (visibilityState == VisibilityState::AnimatingIn) {
         ShowFromSaveGame();
     } else if (visibilityState == VisibilityState::Visible) {

@@ -9,11 +9,11 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/KorvoButton.h"
-#include "framework/ui/Screen.h"
+#include "game/ui/ZemloScreen.h"
 
 namespace Zemlo::UI {
 
-class ProfileScreen : public Korvo::UI::Screen {
+class ProfileScreen : public ZemloScreen {
 public:
     Engine::Ref<Engine::Toggle> isOverAgeToggle;
     Engine::Ref<Engine::Toggle> personalisedAdvertsToggle;

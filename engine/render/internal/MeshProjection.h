@@ -1,9 +1,12 @@
 #pragma once
 // MeshProjection: 3-D meshes turned into screen triangles on the CPU for one camera: each
 // vertex transformed to the camera's space, triangles clipped at the near plane and dropped past
-// the far plane, back faces culled (front faces run clockwise on screen), and what is left
-// sorted back to front by mean depth. Internal to engine/render.
+// the far plane, back faces and triangles wholly outside the camera's rectangle culled (front
+// faces run clockwise on screen), and what is left sorted back to front by mean depth. Each
+// vertex in front of the near plane is put on the screen once; only triangles that cross the near
+// plane are clipped. Internal to engine/render.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -49,13 +52,23 @@ private:
         int cornerCount;
         float depth;
     };
+    // A triangle to draw, in mesh order until sorted: a whole one of the mesh (`index` is its
+    // first index in the mesh's list) or a clipped one (`index` into `clipped`).
+    struct Pending {
+        float depth;
+        std::uint32_t index;
+        bool isClipped;
+    };
 
-    // The triangle's part in front of the near plane (none, a triangle or a quad).
-    void Clip(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, float nearPlane);
+    // The triangle's part in front of the near plane (none, a triangle or a quad), into `clipped`;
+    // false for none.
+    bool Clip(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, float nearPlane);
     Vertex2D ToScreen(const ViewVertex& v, const CameraView& view) const;
 
     std::vector<ViewVertex> transformed;
-    std::vector<Triangle> triangles;
+    std::vector<Vertex2D> onScreen; // each vertex of `transformed` in front of the near plane
+    std::vector<Triangle> clipped;
+    std::vector<Pending> pending;
 };
 
 } // namespace Engine::Detail

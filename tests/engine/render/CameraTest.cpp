@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Exceptions.h"
@@ -109,6 +111,42 @@ TEST_F(CameraTest, BackFacesAreCulled) {
     ASSERT_EQ(DrawnTriangles(), 1u);
     const auto& turned = renderer.Batches().at(0);
     EXPECT_EQ(turned.indices.size(), 3u);
+}
+
+TEST_F(CameraTest, TrianglesWhollyOutsideTheCamerasRectangleAreNotHandedOn) {
+    // A 90 degree view from z -10 on the left half of the 800 x 600 screen (400 x 600): at z 0 it
+    // spans y -10 to 10 and x -6.67 to 6.67. Squares of 2 placed about it, each in its own colour.
+    Camera& camera = MakeCamera({0, 0, -10});
+    camera.SetFieldOfView(90);
+    camera.SetViewportRect({0, 0, 0.5f, 1});
+    camera.SetClearFlags(Engine::CameraClearFlags::Nothing);
+    const struct {
+        Vector3 at;
+        Color32 color;
+        bool drawn;
+    } squares[] = {
+        {{0, 0, 0}, Red, true},      // in the middle
+        {{7, 0, 0}, Green, true},     // across the right edge
+        {{0, -10.5f, 0}, Blue, true}, // across the bottom edge
+        {{9, 0, 0}, Color32{200, 200, 0, 255}, false},    // past the right edge
+        {{-9, 0, 0}, Color32{0, 200, 200, 255}, false},   // past the left edge
+        {{0, 12, 0}, Color32{200, 0, 200, 255}, false},   // above
+        {{0, -12, 0}, Color32{90, 90, 90, 255}, false},   // below
+        {{9, 12, 0}, Color32{10, 20, 30, 255}, false},    // past a corner
+    };
+    std::vector<Color32> expected;
+    for (const auto& square : squares) {
+        MakeMeshRenderer(Square(2, square.color), square.at);
+        if (square.drawn) {
+            expected.push_back(square.color); // its two triangles run together
+        }
+    }
+    Step();
+    std::vector<Color32> drawn = DrawnColors();
+    const auto order = [](Color32 a, Color32 b) { return std::tie(a.r, a.g, a.b) < std::tie(b.r, b.g, b.b); };
+    std::sort(drawn.begin(), drawn.end(), order);
+    std::sort(expected.begin(), expected.end(), order);
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(CameraTest, MeshesAndTheirTrianglesDrawBackToFront) {

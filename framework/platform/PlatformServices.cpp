@@ -5,7 +5,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Exceptions.h"
 #include "engine/storage/PersistentStore.h"
+#include "framework/language/Localisation.h"
 #include "framework/platform/LeaderboardQuery.h"
+#include "framework/text/Formatting.h"
 #include "services/advertising/LocalAdvertisingService.h"
 #include "services/analytics/LocalAnalyticsService.h"
 #include "services/gameservice/LocalGameService.h"
@@ -25,6 +27,21 @@ std::string ReadProjectPage() {
     return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
+// The game service's screens in the display language.
+Services::ScreenText DisplayLanguageText() {
+    using Language::Localisation;
+    return Services::ScreenText{
+        .translate = [](const std::string& key) { return Localisation::GetLocalisedString(key).value_or(key); },
+        .formatNumber = [](std::int64_t number) { return Text::Formatting::FormatNumber(number); },
+        .languageTag =
+            [] {
+                const auto codes = Localisation::GetLanguageCodesForLanguage(Localisation::CurrentSystemLanguage());
+                return codes.empty() ? std::string("en") : std::string(codes.back());
+            },
+        .rightToLeft = [] { return Localisation::IsLanguageRightToLeftReadingOrder(Localisation::CurrentSystemLanguage()); },
+    };
+}
+
 } // namespace
 
 PlatformServices::PlatformServices() = default;
@@ -39,6 +56,15 @@ void PlatformServices::ActivateGameService() {
     }
     gameService = std::make_shared<Services::LocalGameService>(Engine::PersistentStore::Current().Directory());
     gameService->RegisterAchievements(declaredAchievements);
+    gameService->RegisterLeaderboards(declaredLeaderboards);
+    gameService->SetScreenText(DisplayLanguageText());
+}
+
+void PlatformServices::DeclareLeaderboards(const std::vector<Services::LeaderboardDescription>& leaderboards) {
+    declaredLeaderboards.insert(declaredLeaderboards.end(), leaderboards.begin(), leaderboards.end());
+    if (gameService) {
+        gameService->RegisterLeaderboards(leaderboards);
+    }
 }
 
 void PlatformServices::DeclareAchievements(const std::vector<Services::AchievementDescription>& achievements) {

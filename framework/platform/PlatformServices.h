@@ -43,11 +43,14 @@ public:
     // The game's active game service: none until ActivateGameService has made it active.
     Services::IGameService* GameService();
     // Opens the game service and makes it the active one (the second and later calls do nothing),
-    // declaring the achievements declared so far.
+    // declaring the achievements and leaderboards declared so far; its own screens show their
+    // texts in the current display language.
     void ActivateGameService();
     // The game's achievements: declared to the game service now when it is active, else when it
     // becomes active.
     void DeclareAchievements(const std::vector<Services::AchievementDescription>& achievements);
+    // The game's leaderboards, for the game service's screens: declared as the achievements are.
+    void DeclareLeaderboards(const std::vector<Services::LeaderboardDescription>& leaderboards);
     // A new query on the active game service; an invalid-operation error when none is active.
     std::shared_ptr<LeaderboardQuery> CreateLeaderboardQuery();
 
@@ -63,6 +66,7 @@ private:
     // Shared so that leaderboard queries can tell whether it still exists.
     std::shared_ptr<Services::LocalGameService> gameService;
     std::vector<Services::AchievementDescription> declaredAchievements;
+    std::vector<Services::LeaderboardDescription> declaredLeaderboards;
     std::unique_ptr<Services::LocalAnalyticsService> analytics;
     std::unique_ptr<Services::LocalAdvertisingService> advertising;
     std::unique_ptr<Services::LocalStoreReviewService> storeReview;

@@ -4,7 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Runtime.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "framework/core/GameStateSystem.h"
+#include "framework/platform/PlatformServices.h"
 #include "framework/platform/Leaderboards.h"
 #include "framework/platform/PlatformSystem.h"
 #include "framework/players/Player.h"
@@ -19,11 +22,26 @@ void LeaderboardsSystem::Setup() {
         return;
     }
     leaderboards = platform->leaderboards.get();
+    platform->GetPlatformServices().DeclareLeaderboards(Descriptions());
     if (auto* states = Korvo::Systems::Get<Korvo::GameStateSystem>()) {
         inGameState = &states->GetState<GameStates::InGameState>();
         inGameState->onQuizStateChanged.Add(this, &LeaderboardsSystem::OnQuizStateChanged);
     }
     analytics = Korvo::Systems::Get<AnalyticsSystem>();
+}
+
+std::vector<Services::LeaderboardDescription> LeaderboardsSystem::Descriptions() {
+    std::vector<Services::LeaderboardDescription> descriptions;
+    const Engine::TypeRegistry& types = Engine::Runtime::Current().Types();
+    if (const Engine::TypeInfo* base = types.Find<GameMode>()) {
+        for (const Engine::TypeInfo* type : types.CreatableTypesDerivedFrom(*base)) {
+            const std::unique_ptr<GameMode> mode = type->Create<GameMode>();
+            if (const std::optional<std::string> id = mode ? mode->LeaderboardId() : std::nullopt; id && !id->empty()) {
+                descriptions.push_back({*id, mode->Name()});
+            }
+        }
+    }
+    return descriptions;
 }
 
 void LeaderboardsSystem::Cleanup() {

@@ -48,6 +48,10 @@ public:
     // The local user's progress on every declared achievement, in declaration order.
     virtual void LoadAchievements(AchievementsCallback callback) = 0;
 
+    // Declares the game's leaderboards for the service's screens (a repeated identifier replaces its
+    // description); scores can be posted to any identifier.
+    virtual void RegisterLeaderboards(const std::vector<LeaderboardDescription>& leaderboards) = 0;
+
     virtual void ShowAchievementsUI() = 0;
     // The service's screen listing every leaderboard.
     virtual void ShowAllLeaderboardsUI() = 0;

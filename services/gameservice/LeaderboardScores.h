@@ -8,6 +8,13 @@
 
 namespace Services {
 
+// A leaderboard the game declares: its identifier and the translation key of its name, which the
+// service's leaderboard screens show in the player's language.
+struct LeaderboardDescription {
+    std::string id;
+    std::string nameKey;
+};
+
 enum class LeaderboardUserScope { Global, FriendsOnly };
 enum class LeaderboardTimeScope { AllTime };
 

@@ -6,6 +6,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <future>
@@ -277,9 +278,16 @@ void LocalGameService::QueueResult(ResultCallback callback, std::shared_future<b
     });
 }
 
-void LocalGameService::ShowLeaderboardUI(const std::string& leaderboardId) {
-    ++leaderboardUIRequests;
-    lastLeaderboardUIRequest = leaderboardId;
+void LocalGameService::RegisterLeaderboards(const std::vector<LeaderboardDescription>& leaderboards) {
+    for (const LeaderboardDescription& leaderboard : leaderboards) {
+        const auto known = std::find_if(declaredLeaderboards.begin(), declaredLeaderboards.end(),
+                                        [&](const LeaderboardDescription& declared) { return declared.id == leaderboard.id; });
+        if (known != declaredLeaderboards.end()) {
+            *known = leaderboard;
+        } else {
+            declaredLeaderboards.push_back(leaderboard);
+        }
+    }
 }
 
 } // namespace Services

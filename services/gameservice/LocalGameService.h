@@ -15,10 +15,16 @@
 // memory for the run. Each is one error line in the engine log (see ServiceDatabase).
 // A failed statement later makes its request fail (false, or an unsuccessful result).
 //
+// Screens: the Show*UI requests open the service's own screens (GameServiceOverlay) over the game, in
+// the language of the ScreenText given, once one is given and an engine runs, a Pump or a few after
+// the request (their contents are read as other requests are); they are counted either way.
+//
 // Threads: main thread only (the worker touches the file alone).
 
 #include "services/delivery/PendingAnswers.h"
+#include "services/gameservice/GameServiceOverlay.h"
 #include "services/gameservice/IGameService.h"
+#include "services/gameservice/ScreenText.h"
 #include "services/storage/DatabaseWorker.h"
 
 #include <cstddef>
@@ -70,17 +76,28 @@ public:
     void ReportProgress(const std::string& achievementId, double percent, ResultCallback callback) override;
     void LoadAchievements(AchievementsCallback callback) override;
 
-    void ShowAchievementsUI() override { ++achievementsUIRequests; }
-    void ShowAllLeaderboardsUI() override { ++allLeaderboardsUIRequests; }
-    void ShowLeaderboardUI(const std::string& leaderboardId) override;
+    void RegisterLeaderboards(const std::vector<LeaderboardDescription>& leaderboards) override;
 
-    // The screen requests made so far, for the screens that will draw them.
+    // The texts of the screens; until they are given the screens do not open.
+    void SetScreenText(ScreenText text);
+    void ShowAchievementsUI() override;
+    void ShowAllLeaderboardsUI() override;
+    // Opens on the global scope; its tabs switch to the local user's friends and back.
+    void ShowLeaderboardUI(const std::string& leaderboardId) override;
+    const GameServiceOverlay& Overlay() const { return overlay; }
+
+    // The screen requests made so far.
     std::size_t AchievementsUIRequests() const { return achievementsUIRequests; }
     std::size_t AllLeaderboardsUIRequests() const { return allLeaderboardsUIRequests; }
     std::size_t LeaderboardUIRequests() const { return leaderboardUIRequests; }
     const std::optional<std::string>& LastLeaderboardUIRequest() const { return lastLeaderboardUIRequest; }
 
 private:
+    bool CanShowScreens() const;
+    GameServiceOverlay::Page NewPage(const std::string& titleKey) const;
+    // Reads the leaderboard's rows and shows them, unless another screen was asked for meanwhile.
+    void ShowLeaderboardPage(const std::string& leaderboardId, LeaderboardUserScope scope);
+
     // Queues the answer of a request that reports success or failure; an empty `result` is a failure.
     void QueueResult(ResultCallback callback, std::shared_future<bool> result);
 
@@ -89,11 +106,16 @@ private:
     LocalUser localUser;
     std::string osUserName;
     std::vector<AchievementDescription> declaredAchievements;
+    std::vector<LeaderboardDescription> declaredLeaderboards;
+    ScreenText screenText;
+    // Counts the screens asked for: a screen whose contents arrive after a later request is dropped.
+    std::size_t screenRequest = 0;
     PendingAnswers answers;
     std::size_t achievementsUIRequests = 0;
     std::size_t allLeaderboardsUIRequests = 0;
     std::size_t leaderboardUIRequests = 0;
     std::optional<std::string> lastLeaderboardUIRequest;
+    GameServiceOverlay overlay;
 };
 
 } // namespace Services

@@ -1,0 +1,21 @@
+#pragma once
+// ScreenText: how the game service's own screens get their texts in the player's language: the
+// translation of a key, numbers as the culture writes them, and the language's tag and reading
+// direction. The owner of the service supplies it; each is asked again whenever a screen opens.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Services {
+
+struct ScreenText {
+    // The text of `key` in reading order; the key itself when it has none.
+    std::function<std::string(const std::string& key)> translate;
+    std::function<std::string(std::int64_t number)> formatNumber;
+    // BCP 47, choosing the fonts.
+    std::function<std::string()> languageTag;
+    std::function<bool()> rightToLeft;
+};
+
+} // namespace Services

@@ -1,0 +1,240 @@
+// The local game service's own screens over the game, opened from the results screens after a
+// real session: its leaderboard of the mode (the player's rank and row, by scope), the list of
+// leaderboards and the achievements in the player's language; Back, Escape or a controller's
+// east button closes them, and while they are open the game's screens below get no input.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/RectTransform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "framework/language/Localisation.h"
+#include "framework/text/Formatting.h"
+#include "framework/ui/Screen.h"
+#include "game/quiz/GameServiceIds.h"
+#include "game/services/GameServiceAchievements.h"
+#include "game/states/DailyScoreTargetState.h"
+#include "game/states/PostGameState.h"
+#include "game/ui/DailyScoreTargetScreen.h"
+#include "game/ui/PostGameScreen.h"
+#include "services/gameservice/LocalGameService.h"
+#include "tests/game/states/PlayFixture.h"
+
+namespace {
+
+using namespace GameStates;
+using Korvo::UI::VisibilityState;
+
+template <class T>
+T* FindScreen() {
+    for (Korvo::UI::Screen* screen : Korvo::UI::Screen::GetAllScreens()) {
+        if (auto* found = dynamic_cast<T*>(screen)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class GameServiceScreensTest : public PlayFixture {
+protected:
+    ~GameServiceScreensTest() override { Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr; }
+
+    Services::LocalGameService& Service() {
+        auto* service = dynamic_cast<Services::LocalGameService*>(Services().GameService());
+        if (service == nullptr) {
+            throw std::logic_error("no local game service is active");
+        }
+        return *service;
+    }
+    const Services::GameServiceOverlay& Overlay() { return Service().Overlay(); }
+
+    // A finished session of the currency mode that scored, at the daily target once it shows.
+    Zemlo::UI::DailyScoreTargetScreen& FinishASessionAtTheDailyTarget() {
+        ReachGameSelection();
+        StartSession("currency");
+        for (int i = 0; i < 5 && IsCurrent<InGameState>(); ++i) {
+            AnswerRight();
+        }
+        while (IsCurrent<InGameState>()) {
+            AnswerWrong();
+        }
+        States().ChangeState<DailyScoreTargetState>();
+        StepUntil([] {
+            auto* screen = FindScreen<Zemlo::UI::DailyScoreTargetScreen>();
+            return screen != nullptr && screen->GetVisibilityState() == VisibilityState::Visible;
+        }, 600);
+        Step();
+        return *FindScreen<Zemlo::UI::DailyScoreTargetScreen>();
+    }
+
+    // Taps the middle of `object`'s rect on screen and lets the press land.
+    void Tap(Engine::Transform& object) {
+        const auto corners = static_cast<Engine::RectTransform&>(object).GetWorldCorners();
+        if (!touchscreen) {
+            touchscreen = input.AddTouchscreen();
+        }
+        input.Tap(touchscreen, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        Step(5); // the press lands, and the service's screen reads its contents over a few Pumps
+    }
+
+    // The texts of the overlay's labels called `name` (rows' names, values, ...), in row order.
+    std::vector<std::string> Texts(const std::string& name) {
+        std::vector<std::string> texts;
+        Engine::GameObject* root = Overlay().Root();
+        Engine::Transform* rows = root != nullptr ? root->GetTransform().Find("Sheet/Rows") : nullptr;
+        for (int i = 0; rows != nullptr && i < rows->ChildCount(); ++i) {
+            if (Engine::Transform* label = rows->GetChild(i).Find(name)) {
+                texts.push_back(label->GetGameObject().GetComponent<Engine::TextLabel>()->Text());
+            }
+        }
+        return texts;
+    }
+
+    Engine::NullRenderer renderer{{1280, 720}};
+    Engine::FrameRenderer frames{renderer};
+    Engine::HeadlessInput input;
+    Engine::InputDevicePtr touchscreen;
+};
+
+// The leaderboard button of the daily target opens the mode's leaderboard with the player on it;
+// the Friends tab ranks among this installation's users; Escape closes it and gives the game its
+// input back, as does a controller's east button and the Back button.
+TEST_F(GameServiceScreensTest, TheModesLeaderboardOpensOverTheResultsAndBackOrEscapeClosesIt) {
+    Zemlo::UI::DailyScoreTargetScreen& daily = FinishASessionAtTheDailyTarget();
+    const std::int32_t score = InGame().GetCurrentScoreIncludingBonuses();
+    ASSERT_GT(score, 0);
+    Tap(daily.leaderboardButton->GetTransform());
+    ASSERT_TRUE(Overlay().IsOpen());
+    EXPECT_EQ(Service().LastLeaderboardUIRequest(), std::string(GameServiceIds::CurrencyLeaderboard));
+    EXPECT_EQ(Overlay().ShownPage().title, "Currencies");
+    EXPECT_EQ(Overlay().ShownPage().summary, "Your rank: 1");
+    ASSERT_EQ(Overlay().ShownPage().rows.size(), 1u);
+    EXPECT_TRUE(Overlay().ShownPage().rows[0].highlighted);
+    EXPECT_EQ(Texts("Value"), std::vector<std::string>{Korvo::Text::Formatting::FormatNumber(score)});
+    EXPECT_EQ(Texts("Rank"), std::vector<std::string>{"1"});
+
+    // The Friends tab, by a tap.
+    Tap(*Overlay().Root()->GetTransform().Find("Sheet/Tab1"));
+    EXPECT_EQ(Overlay().ShownPage().activeTab, 1);
+    EXPECT_EQ(Overlay().ShownPage().summary, "Your rank: 1");
+
+    // Enter reaches nothing below the overlay: Finish stays unpressed.
+    const Engine::InputDevicePtr keyboard = input.AddKeyboard();
+    Step(2);
+    input.Click(keyboard, "return");
+    Step(3);
+    EXPECT_TRUE(IsCurrent<DailyScoreTargetState>());
+    ASSERT_TRUE(Overlay().IsOpen());
+
+    struct Close {
+        const char* how;
+        std::function<void()> press;
+    };
+    const Engine::InputDevicePtr pad = input.AddGamepad(Engine::ControllerFamily::XInput);
+    const Close closes[] = {
+        {"Escape", [&] { input.Click(keyboard, "escape"); }},
+        {"a controller's east button", [&] { input.Click(pad, "buttonEast"); }},
+        {"the Back button", [&] { Tap(*Overlay().Root()->GetTransform().Find("Sheet/BackButton")); }},
+    };
+    for (const Close& close : closes) {
+        SCOPED_TRACE(close.how);
+        if (!Overlay().IsOpen()) {
+            Tap(daily.leaderboardButton->GetTransform());
+        }
+        ASSERT_TRUE(Overlay().IsOpen());
+        close.press();
+        Step(2);
+        EXPECT_FALSE(Overlay().IsOpen());
+        EXPECT_TRUE(IsCurrent<DailyScoreTargetState>()) << "the press closed the overlay only";
+    }
+    // A tap on Finish reaches nothing while the overlay is open, and leaves once it has closed.
+    Tap(daily.leaderboardButton->GetTransform());
+    ASSERT_TRUE(Overlay().IsOpen());
+    Tap(daily.finishButton->GetTransform());
+    EXPECT_TRUE(IsCurrent<DailyScoreTargetState>());
+    input.Click(keyboard, "escape");
+    Step(2);
+    ASSERT_FALSE(Overlay().IsOpen());
+    Tap(daily.finishButton->GetTransform());
+    EXPECT_FALSE(IsCurrent<DailyScoreTargetState>());
+}
+
+// The achievements screen lists every achievement the game declares, in the player's language,
+// each with its description, its progress and whether it is unlocked.
+TEST_F(GameServiceScreensTest, TheAchievementsScreenShowsEveryAchievementInThePlayersLanguage) {
+    struct Case {
+        Korvo::Language::Language language;
+        const char* title;
+        const char* firstName;
+    };
+    const Case cases[] = {
+        {Korvo::Language::Language::EnglishGB, "Achievements", "Capitals Pro"},
+        {Korvo::Language::Language::Japanese, "実績", "首都プロ"},
+    };
+    Zemlo::UI::DailyScoreTargetScreen& daily = FinishASessionAtTheDailyTarget();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [language = c.language] { return language; };
+        Tap(daily.achievementsButton->GetTransform());
+        ASSERT_TRUE(Overlay().IsOpen());
+        const auto& page = Overlay().ShownPage();
+        EXPECT_EQ(page.title, c.title);
+        ASSERT_EQ(page.rows.size(), GameServiceAchievements::Descriptions().size());
+        EXPECT_EQ(page.rows[0].name, c.firstName);
+        EXPECT_FALSE(page.rows[0].detail.empty());
+        int unlocked = 0;
+        for (const auto& row : page.rows) {
+            unlocked += row.highlighted ? 1 : 0;
+            EXPECT_FALSE(row.value.empty()) << row.name;
+        }
+        // Five right answers in a row unlock the first streak achievement.
+        EXPECT_GE(unlocked, 1);
+        EXPECT_EQ(page.summary.substr(0, std::to_string(unlocked).size() + 3), std::to_string(unlocked) + " / ");
+        // The rows come a page at a time; Down turns to the next.
+        EXPECT_LT(static_cast<std::size_t>(Overlay().RowsPerPage()), page.rows.size());
+        const Engine::InputDevicePtr keyboard = input.AddKeyboard();
+        Step(2);
+        input.Click(keyboard, "downArrow");
+        Step(2);
+        EXPECT_EQ(Overlay().PageIndex(), 1);
+        input.Click(keyboard, "escape");
+        Step(2);
+        EXPECT_FALSE(Overlay().IsOpen());
+    }
+}
+
+// The list of every leaderboard, each with the player's place where they have one; a row opens
+// its leaderboard.
+TEST_F(GameServiceScreensTest, TheLeaderboardsListOpensEachLeaderboard) {
+    FinishASessionAtTheDailyTarget();
+    Service().ShowAllLeaderboardsUI();
+    Step(2);
+    ASSERT_TRUE(Overlay().IsOpen());
+    const auto& rows = Overlay().ShownPage().rows;
+    ASSERT_EQ(rows.size(), 16u);
+    int ranked = 0;
+    for (const auto& row : rows) {
+        ranked += row.rank.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(ranked, 1) << "only the mode just played has a score";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].name == "Currencies") {
+            EXPECT_EQ(rows[i].rank, "#1");
+            const std::function<void()> press = rows[i].onPress; // the press replaces the page
+            press();
+            Step(5);
+            break;
+        }
+    }
+    EXPECT_EQ(Overlay().ShownPage().title, "Currencies");
+    EXPECT_EQ(Overlay().ShownPage().tabs.size(), 2u);
+}
+
+} // namespace

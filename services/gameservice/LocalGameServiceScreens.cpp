@@ -26,11 +26,9 @@ GameServiceOverlay::Row MakeRow(std::string rank, std::string name, std::string 
     return row;
 }
 
-std::string ReplaceToken(std::string text, const std::string& token, const std::string& value) {
-    if (const std::size_t at = text.find(token); at != std::string::npos) {
-        text.replace(at, token.size(), value);
-    }
-    return text;
+std::string ReplaceToken(const std::string& text, const std::string& token, const std::string& value) {
+    const std::size_t at = text.find(token);
+    return at == std::string::npos ? text : text.substr(0, at) + value + text.substr(at + token.size());
 }
 
 } // namespace

@@ -106,7 +106,7 @@ void LocalGameService::ShowAllLeaderboardsUI() {
         LoadScores(declaredLeaderboards[i].id, LeaderboardUserScope::Global, LeaderboardTimeScope::AllTime, 1, 0,
                    [this, request, gathering, i](const LeaderboardScores& scores) {
                        if (scores.localUserRow) {
-                           gathering->page.rows[i].rank = "#" + screenText.formatNumber(scores.localUserRow->rank);
+                           gathering->page.rows[i].rank = screenText.formatNumber(scores.localUserRow->rank);
                            gathering->page.rows[i].value = screenText.formatNumber(scores.localUserRow->score);
                        }
                        if (--gathering->waiting == 0 && request == screenRequest) {

@@ -226,7 +226,7 @@ TEST_F(GameServiceScreensTest, TheLeaderboardsListOpensEachLeaderboard) {
     EXPECT_EQ(ranked, 1) << "only the mode just played has a score";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].name == "Currencies") {
-            EXPECT_EQ(rows[i].rank, "#1");
+            EXPECT_EQ(rows[i].rank, "1");
             const std::function<void()> press = rows[i].onPress; // the press replaces the page
             press();
             Step(5);

@@ -449,8 +449,16 @@ TEST_F(FrontendTest, TheProfileOpensTheGameServiceScreens) {
     TapOnShown("Rows/AchievementsButton");
     EXPECT_EQ(service->AchievementsUIRequests(), 1u);
     EXPECT_EQ(service->AllLeaderboardsUIRequests(), 0u);
+    // The service's screen opens over the profile; Escape closes it.
+    EXPECT_TRUE(service->Overlay().IsOpen());
+    const Engine::InputDevicePtr keyboard = input->AddKeyboard();
+    Step(2);
+    input->Click(keyboard, "escape");
+    Step(2);
+    ASSERT_FALSE(service->Overlay().IsOpen());
     TapOnShown("Rows/LeaderboardsButton");
     EXPECT_EQ(service->AllLeaderboardsUIRequests(), 1u);
+    EXPECT_TRUE(service->Overlay().IsOpen());
     EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::ProfileState>());
 }
 

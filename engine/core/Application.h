@@ -27,6 +27,9 @@ public:
     // The quitting notice, raised once when the running loop ends, before the scenes are
     // torn down. Belongs to the current runtime.
     static Event<>& Quitting();
+    // Raised when the game's window gains (true) or loses (false) the keyboard focus. Belongs to
+    // the current runtime.
+    static Event<bool>& FocusChanged();
 };
 
 } // namespace Engine

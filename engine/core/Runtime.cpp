@@ -174,5 +174,6 @@ void Runtime::Shutdown() {
 void Application::Quit() { Runtime::Current().RequestQuit(); }
 bool Application::IsQuitRequested() { return Runtime::Current().IsQuitRequested(); }
 Event<>& Application::Quitting() { return Runtime::Current().Quitting(); }
+Event<bool>& Application::FocusChanged() { return Runtime::Current().FocusChanged(); }
 
 } // namespace Engine

@@ -65,6 +65,7 @@ public:
     void RequestQuit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
     Event<>& Quitting() { return quitting; }
+    Event<bool>& FocusChanged() { return focusChanged; }
 
     TypeRegistry& Types() { return types; }
     PlayerLoop& Loop() { return loop; }
@@ -107,6 +108,7 @@ private:
     };
     std::vector<PendingOperation> pendingOperations;
     Event<> quitting;
+    Event<bool> focusChanged;
     bool quitRequested = false;
     bool isShutDown = false;
     bool quittingRaised = false;

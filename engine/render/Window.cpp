@@ -144,6 +144,10 @@ void Window::PumpEvents() {
                 KeepShape();
                 repaintRequested = true;
                 break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                Application::FocusChanged().Invoke(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+                break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "framework/core/GameStateSystem.h"
@@ -80,6 +81,7 @@ std::int32_t InGameState::GetCurrentScoreIncludingBonuses() const {
 void InGameState::OnStateEnabled() {
     onQuizStateChanged.Add(this, &InGameState::OnQuizStateChanged);
     Quiz::OnScoreIncreased.Add(this, &InGameState::OnScoreIncreased);
+    Engine::Application::FocusChanged().Add(this, &InGameState::OnFocusChanged);
     if (dynamic_cast<PauseState*>(gameStateSystem->PreviousGameState()) == nullptr) {
         Setup();
     }
@@ -88,6 +90,13 @@ void InGameState::OnStateEnabled() {
 void InGameState::OnStateDisabled() {
     onQuizStateChanged.Remove(this, &InGameState::OnQuizStateChanged);
     Quiz::OnScoreIncreased.Remove(this, &InGameState::OnScoreIncreased);
+    Engine::Application::FocusChanged().Remove(this, &InGameState::OnFocusChanged);
+}
+
+void InGameState::OnFocusChanged(bool focused) {
+    if (!focused) {
+        ShowPauseMenu();
+    }
 }
 
 void InGameState::Setup() {

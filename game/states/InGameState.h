@@ -105,6 +105,8 @@ private:
     void LoadIcon();
     void OnQuizStateChanged(QuizState newState);
     void OnScoreIncreased(std::int32_t scoreDelta);
+    // A window that loses the focus while a question waits pauses the game.
+    void OnFocusChanged(bool focused);
     void FinishSession();
 
     QuizState lastRaisedQuizState = QuizState::NotSet;

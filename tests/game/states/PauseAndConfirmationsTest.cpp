@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "game/states/AddNewPlayerError_NotificationState.h"
 #include "game/states/DataCollectionRequest_AreYouSureState.h"
 #include "game/states/DeleteCollectedData_AreYouSureState.h"
@@ -126,6 +127,21 @@ TEST_F(PauseAndConfirmationsTest, ResumingContinuesTheQuestionWithTheCountdownWh
     EXPECT_EQ(QuestionManager::GetCurrentQuestion().prompt, prompt);
     EXPECT_EQ(Quiz::GetCurrentQuestionCount(), 1);
     EXPECT_EQ(Quiz::GetQuestionTimeRemaining(), remaining);
+}
+
+TEST_F(PauseAndConfirmationsTest, LosingTheWindowsFocusPausesOnlyWhileAQuestionWaits) {
+    PlayUntilSecondQuestion("capitalcities");
+    Engine::Application::FocusChanged().Invoke(true);
+    EXPECT_TRUE(IsCurrent<InGameState>()) << "gaining the focus changes nothing";
+    Engine::Application::FocusChanged().Invoke(false);
+    ASSERT_TRUE(IsCurrent<PauseState>());
+    Engine::Application::FocusChanged().Invoke(false);
+    EXPECT_TRUE(IsCurrent<PauseState>()) << "the pause menu stays as it is";
+    Pause().ResumeQuiz();
+    ASSERT_EQ(InGame().GetQuizState(), QuizState::WaitingForUserResponse);
+    InGame().AnswerButtonPressed(0);
+    Engine::Application::FocusChanged().Invoke(false);
+    EXPECT_TRUE(IsCurrent<InGameState>()) << "no pause while the answer shows";
 }
 
 TEST_F(PauseAndConfirmationsTest, RestartAsksWithCancelFirstAndOkStartsANewSession) {

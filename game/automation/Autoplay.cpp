@@ -266,7 +266,7 @@ void Autoplay::Act(GameState* state) {
     } else if (state == &states->GetState<PostGameState>()) {
         TapOr("ContinueButton", [&] { states->GetState<PostGameState>().ProceedToNextState(); });
     } else if (state == &states->GetState<DailyScoreTargetState>()) {
-        TapOr("ContinueButton", [&] { states->GetState<DailyScoreTargetState>().QuitToGameSelectState(); });
+        TapOr("FinishButton", [&] { states->GetState<DailyScoreTargetState>().QuitToGameSelectState(); });
     }
 }
 

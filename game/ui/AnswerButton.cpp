@@ -27,6 +27,10 @@ void AnswerButton::SetButtonType(ButtonType::ButtonBackgroundType newType) {
 
 void AnswerButton::SetMark(Mark newMark) {
     mark = newMark;
+    if (Engine::Image* image = tick.Get()) {
+        const bool neutral = type == ButtonType::ButtonBackgroundType::NeutralGrey || type == ButtonType::ButtonBackgroundType::NeutralYellow;
+        image->SetColor(neutral ? tickColourOnNeutral : Engine::Color::White());
+    }
     Show(tick, newMark == Mark::Tick);
     Show(cross, newMark == Mark::Cross);
 }

@@ -4,6 +4,7 @@
 // the tick or cross mark at the end side that goes with them.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "game/ui/ButtonType.h"
 
@@ -24,6 +25,9 @@ public:
     Engine::Ref<Engine::Image> negativeBackground;
     Engine::Ref<Engine::Image> tick;
     Engine::Ref<Engine::Image> cross;
+    // The marks are white on the green and red faces; a tick on the light neutral face (the right
+    // answer the player missed) takes this colour.
+    Engine::Color tickColourOnNeutral = Engine::Color::Black();
 
     // Gives the label the family's colour and shows that family's face alone: the neutral one for
     // both neutral families.

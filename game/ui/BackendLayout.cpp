@@ -115,7 +115,7 @@ void BuildBackgrounds(const LayoutKit& kit) {
 }
 
 void BuildPrompt(const LayoutKit& kit, bool globe) {
-    auto& screen = MakeScreen<InGameScreen_Prompt>(kit, "InGameScreen_Prompt", 0, "Animators/Prompt");
+    auto& screen = MakeScreen<InGameScreen_Prompt>(kit, "InGameScreen_Prompt", 0, "Animators/Screen");
     screen.visibilityCondition = Korvo::UI::Screen::VisibilityCondition::ScriptControlsVisibility;
     GameObject& root = screen.GetGameObject();
 
@@ -152,6 +152,9 @@ void BuildPrompt(const LayoutKit& kit, bool globe) {
     Engine::Image& picture = AddPlainImage(pictureObject, nullptr, Engine::Color::White(), false);
     picture.SetPreserveAspect(true);
     screen.picture = &picture;
+    // Without a title the picture takes its place too.
+    screen.pictureWithTitle = {{0, -(64 + 12)}, {0, 32}};
+    screen.pictureAlone = {{0, -12}, {0, 0}};
     GameObject& flagObject = GameObject::CreateUI("Flag", plain.GetTransform());
     Place(flagObject, {0, 0}, {1, 1}, {0, -(64 + 12)}, {0, 32});
     auto& flag = flagObject.AddComponent<FlagImage>();
@@ -178,12 +181,15 @@ void BuildPrompt(const LayoutKit& kit, bool globe) {
     Place(extra.GetGameObject(), {0.4f, 0}, {1, 1}, {-12, -(60 + 12)}, {0, -36});
     extra.Label()->SetWordWrapping(true);
     screen.extraInfoLabel = &extra;
+    // The prompt's own controller, given once the "Panel" and "Tint" it moves are there.
+    root.GetComponent<Engine::Animator>()->SetController(kit.Controller("Animators/Prompt"));
     root.SetActive(true);
 }
 
 Korvo::UI::KorvoButton& AddAnswerButton(const LayoutKit& kit, GameObject& grid, int index,
                                          InGameScreen_Buttons::AnswerButtonComponents& components) {
     GameObject& object = GameObject::CreateUI("Answer" + std::to_string(index + 1), grid.GetTransform());
+    object.AddComponent<Engine::CanvasGroup>();
     GameObject& shadow = GameObject::CreateUI("Shadow", object.GetTransform());
     Stretch(shadow).SetSizeDelta({20, 20});
     RectOf(shadow).SetAnchoredPosition({0, -4});
@@ -216,6 +222,7 @@ Korvo::UI::KorvoButton& AddAnswerButton(const LayoutKit& kit, GameObject& grid, 
     answer.neutralBackground = &neutral;
     answer.positiveBackground = &positive;
     answer.negativeBackground = &negative;
+    answer.tickColourOnNeutral = RightFill;
     for (const char* mark : {"Tick", "Cross"}) {
         GameObject& markObject = GameObject::CreateUI(mark, object.GetTransform());
         Place(markObject, {1, 0.5f}, {1, 0.5f}, {44, 44}, {-(24 + 22), 0});
@@ -265,6 +272,7 @@ void BuildButtons(const LayoutKit& kit, bool globe) {
     fill.SetType(Engine::ImageType::Filled);
     fill.SetFillMethod(Engine::FillMethod::Horizontal);
     screen.countdownFill = &fill;
+    bar.AddComponent<Engine::CanvasGroup>();
     auto& barAnimator = bar.AddComponent<Engine::Animator>();
     barAnimator.SetController(kit.Controller("Animators/Visibility"));
     screen.countdownAnimator = &barAnimator;
@@ -273,6 +281,7 @@ void BuildButtons(const LayoutKit& kit, bool globe) {
     Stretch(grid);
     auto& sizer = grid.AddComponent<GridLayoutGroupAutoSizer>();
     sizer.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    screen.answerGrid = &sizer;
     for (int i = 0; i < InGameScreen_Buttons::NumOfAnswers; ++i) {
         AddAnswerButton(kit, grid, i, screen.answerButtons[i]);
     }
@@ -282,8 +291,9 @@ void BuildButtons(const LayoutKit& kit, bool globe) {
     GameObject& popup = GameObject::CreateUI("PointsPopup", root.GetTransform());
     Place(popup, {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 64});
     RectOf(popup).SetPivot({0.5f, 0});
+    popup.AddComponent<Engine::CanvasGroup>();
     Korvo::UI::LabelHelper& points = AddLabel(kit, popup, "Points", TitleSize, Palette::Gold);
-    Stretch(points.GetGameObject());
+    Place(points.GetGameObject(), {0, 1}, {1, 1}, {0, 64}, {0, 32});
     points.Label()->SetUnderlay(Engine::TextUnderlay{.colour = {0, 0, 0, 200}, .offsetX = 0, .offsetY = 2, .dilate = 2, .softness = 2});
     screen.pointsPopup = &RectOf(popup);
     screen.pointsLabel = &points;
@@ -319,6 +329,7 @@ void BuildFooter(const LayoutKit& kit) {
     GameObject& alert = GameObject::CreateUI("LivesAlert", strip.GetTransform());
     Place(alert, {0, 0.5f}, {0, 0.5f}, {220, 100}, {90, 0});
     AddPlainImage(alert, kit.Sprite(*kit.interface, "Glow"), Palette::Hex(0xFF5A4F, 0.9f), true);
+    alert.AddComponent<Engine::CanvasGroup>();
     auto& alertAnimator = alert.AddComponent<Engine::Animator>();
     alertAnimator.SetController(kit.Controller("Animators/Visibility"));
     screen.livesPanelAnimator = &alertAnimator;
@@ -328,6 +339,7 @@ void BuildFooter(const LayoutKit& kit) {
         GameObject& heart = GameObject::CreateUI("Life" + std::to_string(i + 1), lives.GetTransform());
         Place(heart, {0.5f, 0.5f}, {0.5f, 0.5f}, {44, 44}, {static_cast<float>(i - 1) * 52.0f, 0});
         AddPlainImage(heart, kit.Sprite(*kit.icons, "Life"), Palette::Hex(0xB7352B), false);
+        heart.AddComponent<Engine::CanvasGroup>();
         auto& animator = heart.AddComponent<Engine::Animator>();
         animator.SetController(kit.Controller("Animators/Visibility"));
         auto& icon = heart.AddComponent<LivesIcon>();

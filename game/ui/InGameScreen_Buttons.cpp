@@ -264,6 +264,9 @@ void InGameScreen_Buttons::RefreshButtons(QuizState phase) {
             if (button != nullptr) {
                 button->SetInteractable(true);
             }
+            if (GridLayoutGroupAutoSizer* grid = answerGrid.Get()) {
+                grid->isDirty = true;
+            }
             break;
         case QuizState::ShowingAnswer:
             if (button != nullptr) {
@@ -333,8 +336,11 @@ void InGameScreen_Buttons::ShowRightAnswerEffects(AnswerButtonComponents& chosen
     const bool wide = screenRect.width > screenRect.height;
     const float canvasScale = GetTransform().LossyScale().x > 0 ? GetTransform().LossyScale().x : 1.0f;
     const float buttonWidth = (corners[2].x - corners[0].x) / canvasScale;
+    // The rect stands on the button's bottom edge and reaches above its top, where the points rise.
+    const float buttonHeight = (corners[1].y - corners[0].y) / canvasScale;
     popup->SetPosition({centre.x, corners[0].y, 0});
-    popup->SetSizeDelta({buttonWidth * (wide ? 0.6f : 0.5f), popup->SizeDelta().y});
+    popup->SetSizeDelta({buttonWidth * (wide ? 0.6f : 0.5f), buttonHeight});
+    popupShownAt = Engine::Time::GameTime();
     if (Engine::Animator* animator = pointsAnimator.Get()) {
         animator->SetBool("isVisible", true);
     }
@@ -421,6 +427,12 @@ void InGameScreen_Buttons::Update() {
     }
     if (phase == QuizState::ShowingAnswer) {
         RefreshPointsPopup();
+        // The points rise from the button, easing out.
+        if (Korvo::UI::LabelHelper* label = pointsLabel.Get()) {
+            const float t = std::clamp((Engine::Time::GameTime() - popupShownAt) / PointsRiseTime, 0.0f, 1.0f);
+            const float eased = 1 - (1 - t) * (1 - t) * (1 - t);
+            static_cast<Engine::RectTransform&>(label->GetTransform()).SetAnchoredPosition({0, PointsRiseStart + PointsRise * eased});
+        }
     }
 }
 

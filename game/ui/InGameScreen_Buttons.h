@@ -28,6 +28,7 @@
 #include "framework/ui/Screen.h"
 #include "game/states/QuizState.h"
 #include "game/ui/AnswerButton.h"
+#include "game/ui/GridLayoutGroupAutoSizer.h"
 
 namespace GameStates {
 class InGameState;
@@ -55,6 +56,9 @@ public:
     static constexpr Engine::Color LightBarWrong{1, 0, 0, 1};
 
     std::array<AnswerButtonComponents, NumOfAnswers> answerButtons;
+    // Links the answers' navigation again whenever a question starts waiting, when the controls
+    // around them (the footer's) take input.
+    Engine::Ref<GridLayoutGroupAutoSizer> answerGrid;
     // The panel behind the answers; off for the globe, which shows through.
     Engine::Ref<Engine::Image> answersBackground;
     Engine::Ref<Engine::Image> countdownFill;
@@ -69,6 +73,10 @@ public:
     Engine::Ref<Korvo::Audio::SFXConfig> wrongAnswerSFX;
     Engine::Ref<Korvo::Audio::SFXConfig> sparklesSFX;
     float sparklesSFXDelayTime = 0.2f;
+    // The points' centre starts this far above the answer's top edge and rises this much more.
+    static constexpr float PointsRiseStart = 40;
+    static constexpr float PointsRise = 40;
+    static constexpr float PointsRiseTime = 0.6f;
 
     // The bar's colour for `remaining01` of the countdown left at engine time `time`: a red that
     // pulses at or below the low warning, green while most of it is left, white between.
@@ -107,6 +115,7 @@ private:
     bool subscribed = false;
     bool labelsSubscribed = false;
     float pointsValue = 0;
+    float popupShownAt = 0;
     // The keys 1 to 4, listened to while subscribed.
     std::unique_ptr<Engine::InputActionMap> answerKeys;
     std::array<Engine::InputAction*, NumOfAnswers> answerKeyActions{};

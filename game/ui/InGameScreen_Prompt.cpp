@@ -171,6 +171,13 @@ void InGameScreen_Prompt::ShowQuestion() {
         }
     }
     ShowLabel(detailLayout ? detailTitleLabel.Get() : titleLabel.Get(), question.prompt);
+    const PictureRect& pictureRect = question.prompt.empty() ? pictureAlone : pictureWithTitle;
+    for (Engine::Graphic* graphic : {static_cast<Engine::Graphic*>(picture.Get()), static_cast<Engine::Graphic*>(flagPicture.Get())}) {
+        if (Engine::RectTransform* rect = graphic != nullptr ? graphic->GetRectTransform() : nullptr) {
+            rect->SetSizeDelta(pictureRect.sizeDelta);
+            rect->SetAnchoredPosition(pictureRect.position);
+        }
+    }
     if (detailLayout) {
         ShowLabel(extraInfoLabel.Get(), question.extraInfo.value_or(""));
     }

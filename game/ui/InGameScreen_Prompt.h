@@ -37,6 +37,13 @@ public:
     Engine::Ref<Korvo::UI::LabelHelper> detailTitleLabel;
     Engine::Ref<Engine::Image> detailPicture;
     Engine::Ref<Korvo::UI::LabelHelper> extraInfoLabel;
+    // The plain layout's picture (and flag) rect, beside a title and without one.
+    struct PictureRect {
+        Engine::Vector2 sizeDelta;
+        Engine::Vector2 position;
+    };
+    PictureRect pictureWithTitle;
+    PictureRect pictureAlone;
 
     // "7 / 25" with no-break spaces around the slash.
     static std::string QuestionCountText(int questionNumber, int numOfQuestions);

@@ -349,4 +349,33 @@ TEST_F(InGameStateTest, ASecondSessionAddsToTheStatisticsAndKeepsTheBestScore) {
     EXPECT_EQ(stored.lifetimeScore, static_cast<std::uint32_t>(first + second));
 }
 
+
+
+// A phase raised from inside another's notification makes the outer one stale for the
+// subscribers still to hear it: UnloadingQuestion after the next LoadingQuestion, and after the
+// GameOver that ends the session, which stays current once the phase has dropped to NotSet.
+TEST_F(InGameStateTest, OnlyTheLatestPhaseIsCurrentForLateSubscribers) {
+    ReachGameSelection();
+    StartSession("capitalcities");
+    WaitForQuestion();
+    std::vector<std::pair<QuizState, bool>> heard;
+    InGame().onQuizStateChanged.Add([&heard](QuizState state) { heard.emplace_back(state, InGame().IsCurrentQuizState(state)); });
+    AnswerWrong();
+    const std::vector<std::pair<QuizState, bool>> nextQuestion = {
+        {QuizState::ShowingAnswer, true},   {QuizState::HidingQuestion, true},      {QuizState::LoadingQuestion, true},
+        {QuizState::UnloadingQuestion, false}, {QuizState::ShowingQuestion, true}, {QuizState::WaitingForUserResponse, true},
+    };
+    EXPECT_EQ(heard, nextQuestion);
+    heard.clear();
+    AnswerWrong();
+    heard.clear();
+    AnswerWrong();
+    ASSERT_TRUE(IsCurrent<GameStates::PostGameState>());
+    const std::vector<std::pair<QuizState, bool>> sessionEnd = {
+        {QuizState::ShowingAnswer, true}, {QuizState::HidingQuestion, true}, {QuizState::GameOver, true}, {QuizState::UnloadingQuestion, false}};
+    EXPECT_EQ(heard, sessionEnd);
+    EXPECT_EQ(InGame().GetQuizState(), QuizState::NotSet);
+    EXPECT_TRUE(InGame().IsCurrentQuizState(QuizState::GameOver));
+}
+
 } // namespace

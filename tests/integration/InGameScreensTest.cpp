@@ -1,0 +1,525 @@
+// The in-play screens on the game's real start-up path: the shipped content, a fresh store, the
+// frame renderer (over the null renderer for hit tests, offscreen SDL for golden images) and the
+// headless input driver. A session starts from the pre-game screen's Play, tapped.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <typeinfo>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "engine/assets/AddressableImages.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StartupSequence.h"
+#include "engine/core/Time.h"
+#include "engine/core/Vector2Int.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/storage/PersistentStore.h"
+#include "engine/ui/Animator.h"
+#include "framework/core/GameStateSystem.h"
+#include "framework/core/Systems.h"
+#include "framework/language/Localisation.h"
+#include "framework/loading/Libraries.h"
+#include "framework/platform/OnlineServices.h"
+#include "framework/text/Formatting.h"
+#include "framework/ui/Screen.h"
+#include "game/EntryPoint.h"
+#include "game/ZemloApplication.h"
+#include "game/quiz/QuestionManager.h"
+#include "game/quiz/Quiz.h"
+#include "game/services/PrimarySaveGame.h"
+#include "game/services/ZemloSaveGame.h"
+#include "game/states/GameSelectState.h"
+#include "game/states/InGameState.h"
+#include "game/states/LoadingToBackendState.h"
+#include "game/states/PauseState.h"
+#include "game/states/PostGameState.h"
+#include "game/states/PreGameState.h"
+#include "game/states/TitleState.h"
+#include "game/ui/GridLayoutGroupAutoSizer.h"
+#include "game/ui/InGameScreen_Backgrounds.h"
+#include "game/ui/InGameScreen_Buttons.h"
+#include "game/ui/InGameScreen_Footer.h"
+#include "game/ui/InGameScreen_Footer_Practice.h"
+#include "game/ui/InGameScreen_Prompt.h"
+#include "game/ui/PreGameScreen.h"
+#include "tests/engine/render/GoldenImage.h"
+
+namespace {
+
+using GameStates::InGameState;
+using Korvo::Systems;
+using Korvo::UI::VisibilityState;
+using Zemlo::UI::InGameScreen_Buttons;
+using Zemlo::UI::InGameScreen_Footer;
+
+constexpr float FrameTime = 1.0f / 60.0f;
+
+template <class T>
+T* FindScreen() {
+    for (Korvo::UI::Screen* screen : Korvo::UI::Screen::GetAllScreens()) {
+        if (auto* found = dynamic_cast<T*>(screen)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Engine::Vector2 MiddleOf(Engine::Transform& transform) {
+    const auto corners = static_cast<Engine::RectTransform&>(transform).GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+// The game booted on a fresh store at the title, with the questions' and the engine's random
+// sources seeded so that sessions repeat.
+class InGameScreensTest : public ::testing::Test {
+protected:
+    ~InGameScreensTest() override {
+        if (!runtime) {
+            return;
+        }
+        // The in-game state listens to the quiz's class-wide events while current.
+        if (states != nullptr && InPlay()) {
+            states->ChangeState<GameStates::LoadingToBackendState>();
+        }
+        Korvo::Language::Localisation::ResetForTests();
+        input.reset();
+        runtime->Shutdown();
+        frames.reset();
+        QuestionManager::Cleanup();
+        Korvo::Loading::Libraries::ResetForTests();
+        runtime.reset();
+        store.reset();
+        Systems::ResetForTests();
+        EntryPoint::ResetForTests();
+        Korvo::OnlineServices::ResetForTests();
+        Engine::Application::SetContentRoot(previousRoot);
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // Boots on a null renderer of `size`, or an offscreen SDL one.
+    void Boot(Engine::Vector2Int size, bool drawn = false) {
+        dataDir = std::filesystem::temp_directory_path() / ("zemlo-ingame-" + std::to_string(::getpid()));
+        previousRoot = Engine::Application::ContentRoot();
+        std::filesystem::remove_all(dataDir);
+        Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
+        Systems::ResetForTests();
+        EntryPoint::ResetForTests();
+        Korvo::OnlineServices::ResetForTests();
+        runtime = std::make_unique<Engine::Runtime>();
+        store = std::make_unique<Engine::PersistentStore>(dataDir);
+        store->MakeCurrent();
+        if (drawn) {
+            offscreen = Engine::SdlRenderer::Offscreen(size);
+            frames = std::make_unique<Engine::FrameRenderer>(*offscreen);
+        } else {
+            nullRenderer = std::make_unique<Engine::NullRenderer>(size);
+            frames = std::make_unique<Engine::FrameRenderer>(*nullRenderer);
+        }
+        Engine::StartupSequence startup;
+        ZemloApplication::Prepare(startup);
+        startup.Run(ZemloApplication::FirstScene);
+        input = std::make_unique<Engine::HeadlessInput>();
+        states = Systems::Get<Korvo::GameStateSystem>();
+        StepUntil([&] { return states->CurrentGameState() == &states->GetState<GameStates::TitleState>(); });
+        const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::Get();
+        ASSERT_TRUE(saveGame);
+        saveGame->userAge = ZemloSaveGame::UserAge::SixteenOrAbove;
+        saveGame->dataCollectionChoice = ZemloSaveGame::DataCollectionChoice::ConsentNotGiven;
+        saveGame->personalisedAdsChoice = ZemloSaveGame::DataCollectionChoice::ConsentNotGiven;
+    }
+
+    void Step(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            runtime->Step(FrameTime);
+        }
+    }
+    void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / FrameTime))); }
+    void StepUntil(const std::function<bool()>& done, int limit = 2000) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (done()) {
+                return;
+            }
+            if (Engine::AddressableImages::PendingLoads() > 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            Step();
+        }
+        FAIL() << "the game never got there; the state is " << typeid(*states->CurrentGameState()).name() << ", the phase "
+               << static_cast<int>(Phase());
+    }
+
+    InGameState& InGame() { return states->GetState<InGameState>(); }
+    QuizState Phase() { return InGame().GetQuizState(); }
+    bool InPlay() { return states->CurrentGameState() == &InGame(); }
+
+    void Tap(Engine::Vector2 position) {
+        if (!touchscreen) {
+            touchscreen = input->AddTouchscreen();
+        }
+        input->Tap(touchscreen, position);
+        Step(3);
+    }
+
+    // From the title to the first question waiting, the pre-game screen's Play tapped.
+    void StartSession(const char* guid, bool practice, std::uint32_t seed = 7) {
+        states->GetState<GameStates::TitleState>().ProceedToNextState();
+        StepUntil([&] { return states->CurrentGameState() == &states->GetState<GameStates::GameSelectState>(); });
+        states->GetState<GameStates::GameSelectState>().ProceedToNextState(guid);
+        StepUntil([&] { return states->CurrentGameState() == &states->GetState<GameStates::PreGameState>(); });
+        auto& preGameToggle = *FindScreen<Zemlo::UI::PreGameScreen>()->practiceToggle;
+        preGameToggle.SetIsOn(practice);
+        QuestionManager::SeedRandomGenerator(seed);
+        Engine::Random::InitState(seed);
+        Engine::Transform* play = nullptr;
+        StepUntil([&] {
+            auto* screen = FindScreen<Zemlo::UI::PreGameScreen>();
+            play = screen != nullptr && screen->GetVisibilityState() == VisibilityState::Visible ? &screen->playButton->GetTransform() : nullptr;
+            return play != nullptr;
+        });
+        Step();
+        Tap(MiddleOf(*play));
+        WaitForQuestion();
+    }
+
+    void WaitForQuestion() {
+        StepUntil([&] { return InPlay() && Phase() == QuizState::WaitingForUserResponse; });
+        Step();
+    }
+    InGameScreen_Buttons& Buttons() { return *FindScreen<InGameScreen_Buttons>(); }
+    InGameScreen_Footer& Footer() { return *FindScreen<InGameScreen_Footer>(); }
+    Korvo::UI::KorvoButton& AnswerButton(int index) { return *Buttons().answerButtons[index].button; }
+    int RightIndex() { return QuestionManager::GetCurrentQuestion().correctAnswerIndex; }
+    int WrongIndex() { return (RightIndex() + 1) % 4; }
+
+    std::filesystem::path dataDir;
+    std::filesystem::path previousRoot;
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<Engine::PersistentStore> store;
+    std::unique_ptr<Engine::NullRenderer> nullRenderer;
+    std::unique_ptr<Engine::SdlRenderer> offscreen;
+    std::unique_ptr<Engine::FrameRenderer> frames;
+    std::unique_ptr<Engine::HeadlessInput> input;
+    Engine::InputDevicePtr touchscreen;
+    Korvo::GameStateSystem* states = nullptr;
+};
+
+// A tap on an answer, the keys 1 to 4 and a controller's face buttons (west, south, north, east
+// for the four positions) each answer with their position; a press while the answer shows does
+// nothing more.
+TEST_F(InGameScreensTest, TapsKeysAndControllerFaceButtonsAnswer) {
+    Boot({1280, 720});
+    StartSession("flags", true);
+    const Engine::InputDevicePtr keyboard = input->AddKeyboard();
+    const Engine::InputDevicePtr pad = input->AddGamepad(Engine::ControllerFamily::XInput);
+    Step(2);
+    struct Case {
+        const char* how;
+        int expected;
+    };
+    const Case cases[] = {{"tap", 1}, {"key", 2}, {"pad", 0}, {"key", 3}, {"pad", 3}, {"tap", 2}, {"pad", 2}, {"key", 0}, {"pad", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.how) + " " + std::to_string(c.expected));
+        WaitForQuestion();
+        ASSERT_EQ(Buttons().GetVisibilityState(), VisibilityState::Visible);
+        const std::string how = c.how;
+        if (how == "tap") {
+            Tap(MiddleOf(AnswerButton(c.expected).GetTransform()));
+        } else if (how == "key") {
+            input->Click(keyboard, std::to_string(c.expected + 1));
+            Step(2);
+        } else {
+            const char* faces[] = {"buttonWest", "buttonSouth", "buttonNorth", "buttonEast"};
+            input->Click(pad, faces[c.expected]);
+            Step(2);
+        }
+        ASSERT_EQ(Phase(), QuizState::ShowingAnswer);
+        EXPECT_EQ(InGame().lastSelectedIndex, c.expected);
+        // Another answer now is ignored.
+        input->Click(keyboard, std::to_string((c.expected + 1) % 4 + 1));
+        Step(2);
+        EXPECT_EQ(InGame().lastSelectedIndex, c.expected);
+    }
+}
+
+// Escape and the pause button open the pause menu while a question waits.
+TEST_F(InGameScreensTest, EscapeAndThePauseButtonPause) {
+    Boot({1280, 720});
+    StartSession("capitalcities", false);
+    const Engine::InputDevicePtr keyboard = input->AddKeyboard();
+    Step(2);
+    input->Click(keyboard, "escape");
+    Step(2);
+    EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::PauseState>());
+    states->GetState<GameStates::PauseState>().ResumeQuiz();
+    StepUntil([&] { return InPlay() && Footer().GetVisibilityState() == VisibilityState::Visible; });
+    Step();
+    Tap(MiddleOf(Footer().pauseButton->GetTransform()));
+    EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::PauseState>());
+}
+
+// The bar's colour by the share of the countdown left: red pulsing at and below 0.35 (with
+// the engine clock), green above 0.85, white between.
+TEST_F(InGameScreensTest, TheCountdownColourWarnsAtAndBelowTheLowMark) {
+    struct Case {
+        float remaining;
+        float time;
+        Engine::Color expected;
+    };
+    const float pulse = 0.85f + 0.15f * std::sin(8 * 0.3f);
+    const Case cases[] = {
+        {1.0f, 0, {0, 1, 0, 1}},  {0.86f, 0, {0, 1, 0, 1}},      {0.85f, 0, {1, 1, 1, 1}},    {0.36f, 0.3f, {1, 1, 1, 1}},
+        {0.35f, 0.3f, {pulse, 0, 0, 1}}, {0.1f, 0, {0.85f, 0, 0, 1}}, {0.0f, 0.3f, {pulse, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remaining);
+        const Engine::Color colour = InGameScreen_Buttons::CountdownColour(c.remaining, c.time);
+        EXPECT_NEAR(colour.r, c.expected.r, 1e-5f);
+        EXPECT_NEAR(colour.g, c.expected.g, 1e-5f);
+        EXPECT_NEAR(colour.b, c.expected.b, 1e-5f);
+        EXPECT_NEAR(colour.a, c.expected.a, 1e-5f);
+    }
+}
+
+// In play the bar starts full and green, follows the countdown and turns red once it is low.
+TEST_F(InGameScreensTest, TheCountdownBarFollowsTheTimerAndTurnsRedWhenLow) {
+    Boot({1280, 720});
+    StartSession("capitalcities", false);
+    Engine::Image& fill = *Buttons().countdownFill;
+    EXPECT_TRUE(Buttons().countdownAnimator->GetGameObject().ActiveInHierarchy());
+    EXPECT_GT(fill.GetColor().g, 0.9f);
+    EXPECT_LT(fill.GetColor().r, 0.1f);
+    StepUntil([&] { return Quiz::GetQuestionTimeRemaining01() < InGameState::TimerLowWarningAmount - 0.1f; });
+    EXPECT_NEAR(fill.FillAmount(), Quiz::GetQuestionTimeRemaining01(), 0.1f);
+    EXPECT_GT(fill.GetColor().r, 0.6f);
+    EXPECT_LT(fill.GetColor().g, 0.1f);
+    EXPECT_LT(fill.GetColor().b, 0.1f);
+}
+
+// A right answer shows its points on the pop-up at once; the footer waits 1.25 s, then counts
+// up to the score while the pop-up drains to nothing.
+TEST_F(InGameScreensTest, TheScoreWaitsBeforeCountingUpWhileThePopupDrains) {
+    Boot({1280, 720});
+    StartSession("capitalcities", false);
+    Tap(MiddleOf(AnswerButton(RightIndex()).GetTransform()));
+    ASSERT_EQ(Phase(), QuizState::ShowingAnswer);
+    const int points = Quiz::GetCurrentScore();
+    ASSERT_GT(points, 0);
+    EXPECT_FLOAT_EQ(Buttons().PointsPopupValue(), static_cast<float>(points));
+    EXPECT_TRUE(Buttons().pointsAnimator->GetBool("isVisible"));
+    EXPECT_EQ(Buttons().pointsLabel->Label()->Text(), "+\u00A0" + Korvo::Text::Formatting::FormatNumber(points));
+    // Just before the delay runs out nothing has moved.
+    StepSeconds(InGameScreen_Footer::TimeBeforeScoreCountsUp - 0.15f);
+    EXPECT_EQ(Footer().ShownScore(), 0);
+    EXPECT_FLOAT_EQ(Buttons().PointsPopupValue(), static_cast<float>(points));
+    // Soon after, both are under way.
+    StepSeconds(0.4f);
+    EXPECT_GT(Footer().ShownScore(), 0);
+    EXPECT_LT(Buttons().PointsPopupValue(), static_cast<float>(points));
+    EXPECT_GT(Buttons().PointsPopupValue(), 0.0f);
+    StepSeconds(1.2f);
+    EXPECT_EQ(Footer().ShownScore(), points);
+    EXPECT_EQ(Footer().scoreLabel->Label()->Text(), Korvo::Text::Formatting::FormatNumber(points));
+    EXPECT_LT(Buttons().PointsPopupValue(), 1.0f);
+}
+
+// The streak box after a wrong answer: white on a multiplier of x1, red on x3.
+TEST_F(InGameScreensTest, AWrongAnswerFlashesTheStreakRedOnlyAfterAStreak) {
+    Boot({1280, 720});
+    StartSession("capitalcities", false);
+    // x1: wrong at once.
+    Tap(MiddleOf(AnswerButton(WrongIndex()).GetTransform()));
+    Step();
+    Engine::Color streak = Footer().streakBackground->GetColor();
+    EXPECT_GT(streak.g, 0.9f);
+    EXPECT_GT(streak.b, 0.9f);
+    // Two right answers make x3, shown once the footer has counted.
+    for (int i = 0; i < 2; ++i) {
+        WaitForQuestion();
+        Tap(MiddleOf(AnswerButton(RightIndex()).GetTransform()));
+        StepSeconds(InGameScreen_Footer::TimeBeforeScoreCountsUp + InGameScreen_Footer::StreakRefreshDelay + 0.1f);
+    }
+    EXPECT_EQ(Footer().ShownMultiplier(), 3);
+    WaitForQuestion();
+    Tap(MiddleOf(AnswerButton(WrongIndex()).GetTransform()));
+    Step();
+    streak = Footer().streakBackground->GetColor();
+    EXPECT_GT(streak.r, 0.9f);
+    EXPECT_LT(streak.g, 0.2f);
+    EXPECT_EQ(Footer().ShownMultiplier(), 1);
+    EXPECT_EQ(Footer().streakLabel->Label()->Text(), "\u00D7\u00A01");
+}
+
+// While a wrong answer shows, only the chosen (red, crossed) and the right (ticked) buttons stay;
+// after a timeout only the right one, and none is red.
+TEST_F(InGameScreensTest, TheAnswerLeavesOnlyTheChosenAndTheRightButtons) {
+    Boot({1280, 720});
+    StartSession("capitalcities", false);
+    const int right = RightIndex();
+    const int wrong = WrongIndex();
+    Tap(MiddleOf(AnswerButton(wrong).GetTransform()));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto& answer = Buttons().answerButtons[i];
+        EXPECT_EQ(answer.animator->GetBool("isVisible"), i == right || i == wrong);
+        using Type = Zemlo::UI::ButtonType::ButtonBackgroundType;
+        EXPECT_EQ(answer.answerButton->GetButtonType(), i == wrong ? Type::Negative : Type::NeutralYellow);
+        EXPECT_EQ(answer.answerButton->GetMark(), i == wrong  ? Zemlo::UI::AnswerButton::Mark::Cross
+                                                  : i == right ? Zemlo::UI::AnswerButton::Mark::Tick
+                                                               : Zemlo::UI::AnswerButton::Mark::None);
+        EXPECT_FALSE(answer.button->IsInteractable());
+    }
+    WaitForQuestion();
+    const int next = RightIndex();
+    StepUntil([&] { return Phase() == QuizState::ShowingAnswer; });
+    Step();
+    EXPECT_EQ(InGame().lastSelectedIndex, -1);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto& answer = Buttons().answerButtons[i];
+        EXPECT_EQ(answer.animator->GetBool("isVisible"), i == next);
+        EXPECT_NE(answer.answerButton->GetButtonType(), Zemlo::UI::ButtonType::ButtonBackgroundType::Negative);
+    }
+}
+
+// Practice: no counter, no scored footer, no countdown, no pop-up; the practice footer's back
+// button leaves for the pre-game screen.
+TEST_F(InGameScreensTest, APracticeSessionShowsOnlyTheBackButtonFooter) {
+    Boot({1280, 720});
+    StartSession("landmarks", true);
+    StepUntil([&] { return FindScreen<Zemlo::UI::InGameScreen_Footer_Practice>()->GetVisibilityState() == VisibilityState::Visible; });
+    EXPECT_EQ(Footer().GetVisibilityState(), VisibilityState::NotVisible);
+    EXPECT_FALSE(FindScreen<Zemlo::UI::InGameScreen_Prompt>()->questionCountLabel->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(Buttons().countdownAnimator->GetGameObject().ActiveInHierarchy());
+    Tap(MiddleOf(AnswerButton(RightIndex()).GetTransform()));
+    EXPECT_FALSE(Buttons().pointsAnimator->GetBool("isVisible"));
+    WaitForQuestion();
+    Step();
+    Tap(MiddleOf(FindScreen<Zemlo::UI::InGameScreen_Footer_Practice>()->backButton->GetTransform()));
+    EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::PreGameState>());
+}
+
+// The phase GameOver is raised inside the notification of UnloadingQuestion: the background's
+// stale UnloadingQuestion handler must not clear the dark shade GameOver set.
+TEST_F(InGameScreensTest, TheEndOfASessionLeavesTheBackgroundDark) {
+    Boot({1280, 720});
+    StartSession("capitalcities", false);
+    for (int life = 0; life < Quiz::DefaultNumberOfLives; ++life) {
+        WaitForQuestion();
+        Tap(MiddleOf(AnswerButton(WrongIndex()).GetTransform()));
+    }
+    StepUntil([&] { return states->CurrentGameState() == &states->GetState<GameStates::PostGameState>(); });
+    Step();
+    Engine::Animator& background = *FindScreen<Zemlo::UI::InGameScreen_Backgrounds>()->background;
+    EXPECT_TRUE(background.GetBool("isDark"));
+    EXPECT_FALSE(background.GetBool("IsWrongAnswer"));
+}
+
+// The grid's cells and navigation in each window shape.
+struct GridCase {
+    const char* name;
+    Engine::Vector2Int window;
+    Engine::Vector2 cell;
+    bool twoColumns;
+};
+
+class AnswerGridTest : public InGameScreensTest, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(AnswerGridTest, TheAnswersFillTwoColumnsInAWideWindowAndOneInATallOne) {
+    const GridCase& c = GetParam();
+    Boot(c.window);
+    StartSession("countries", false);
+    auto& grid = *Buttons().GetTransform().Find("Answers/Grid")->GetGameObject().GetComponent<Zemlo::UI::GridLayoutGroupAutoSizer>();
+    EXPECT_EQ(grid.IsWidescreen(), c.twoColumns);
+    EXPECT_NEAR(grid.CellSize().x, c.cell.x, 0.01f);
+    EXPECT_NEAR(grid.CellSize().y, c.cell.y, 0.01f);
+    Engine::Vector2 middles[4];
+    for (int i = 0; i < 4; ++i) {
+        middles[i] = MiddleOf(AnswerButton(i).GetTransform());
+    }
+    Engine::Selectable* pause = Footer().pauseButton.Get();
+    if (c.twoColumns) {
+        EXPECT_NEAR(middles[0].x, middles[1].x, 0.5f);
+        EXPECT_GT(middles[0].y, middles[1].y);
+        EXPECT_LT(middles[0].x, middles[2].x);
+        EXPECT_NEAR(middles[0].y, middles[2].y, 0.5f);
+        EXPECT_EQ(AnswerButton(0).FindSelectableOnRight(), &AnswerButton(2));
+        EXPECT_EQ(AnswerButton(0).FindSelectableOnDown(), &AnswerButton(1));
+        EXPECT_EQ(AnswerButton(0).FindSelectableOnUp(), nullptr);
+        EXPECT_EQ(AnswerButton(2).FindSelectableOnLeft(), &AnswerButton(0));
+        EXPECT_EQ(AnswerButton(3).FindSelectableOnUp(), &AnswerButton(2));
+        EXPECT_EQ(AnswerButton(1).FindSelectableOnDown(), pause);
+        EXPECT_EQ(AnswerButton(3).FindSelectableOnDown(), pause);
+    } else {
+        for (int i = 1; i < 4; ++i) {
+            EXPECT_NEAR(middles[i].x, middles[0].x, 0.5f);
+            EXPECT_LT(middles[i].y, middles[i - 1].y);
+            EXPECT_EQ(AnswerButton(i).FindSelectableOnUp(), &AnswerButton(i - 1));
+            EXPECT_EQ(AnswerButton(i).FindSelectableOnLeft(), nullptr);
+        }
+        EXPECT_EQ(AnswerButton(0).FindSelectableOnDown(), &AnswerButton(1));
+        EXPECT_EQ(AnswerButton(3).FindSelectableOnDown(), pause);
+    }
+    EXPECT_EQ(pause->FindSelectableOnUp(), &AnswerButton(3));
+}
+
+// Wide: (650 - 92) / 2 by (228 - 40 - 3 x 20) / 2; tall: 650 - 2 x 40 (twice the horizontal
+// padding) by (442 - 52 - 3 x 2) / 4.
+INSTANTIATE_TEST_SUITE_P(WindowShapes, AnswerGridTest,
+                         ::testing::Values(GridCase{"wide", {1280, 720}, {279, 64}, true}, GridCase{"tall", {720, 1280}, {570, 96}, false},
+                                           GridCase{"tallPhone", {1080, 2160}, {570, 96}, false}),
+                         [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
+
+// Golden images of a flag question, a right answer and a wrong answer, in English and Arabic.
+struct GoldenCase {
+    Korvo::Language::Language language;
+    const char* name;
+};
+
+class InGameGoldenTest : public InGameScreensTest, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(InGameGoldenTest, AQuestionARightAndAWrongAnswer) {
+    const GoldenCase& c = GetParam();
+    Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [language = c.language] { return language; };
+    Boot({640, 360}, true);
+    StartSession("flags", false, 11);
+    auto capture = [&](const std::string& what) {
+        frames->RequestCapture();
+        Step();
+        const std::optional<Engine::RgbaImage> drawn = frames->TakeCapture();
+        ASSERT_TRUE(drawn.has_value());
+        RenderTests::ExpectMatchesGolden(*drawn, "InGame_" + what + "_" + c.name);
+    };
+    StepSeconds(0.5f);
+    capture("Question");
+    Tap(MiddleOf(AnswerButton(RightIndex()).GetTransform()));
+    StepSeconds(0.3f);
+    capture("RightAnswer");
+    WaitForQuestion();
+    StepSeconds(0.5f);
+    Tap(MiddleOf(AnswerButton(WrongIndex()).GetTransform()));
+    StepSeconds(0.3f);
+    capture("WrongAnswer");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InGameGoldenTest,
+                         ::testing::Values(GoldenCase{Korvo::Language::Language::EnglishGB, "en"},
+                                           GoldenCase{Korvo::Language::Language::Arabic, "ar"}),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+
+} // namespace

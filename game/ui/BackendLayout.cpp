@@ -76,10 +76,6 @@ constexpr Korvo::UI::ButtonAssociation::BindableControl AnswerControls[] = {
 
 const GameStates::InGameState& InGame() { return Korvo::Systems::Get<Korvo::GameStateSystem>()->GetState<GameStates::InGameState>(); }
 
-Korvo::Audio::SFXConfig* Sound(const LayoutKit& kit, std::string_view name) {
-    return &dynamic_cast<Korvo::Audio::SFXConfig&>(kit.store.Load(name));
-}
-
 std::map<std::string, Engine::Ref<Korvo::Audio::MusicConfig>> MusicTable(const LayoutKit& kit) {
     std::map<std::string, Engine::Ref<Korvo::Audio::MusicConfig>> table;
     for (const auto& [guid, name] : ModeMusic) {
@@ -249,6 +245,9 @@ Engine::ParticleSystem& AddEffect(const LayoutKit& kit, GameObject& root, const 
 
 void BuildButtons(const LayoutKit& kit, bool globe) {
     auto& screen = MakeScreen<InGameScreen_Buttons>(kit, "InGameScreen_Buttons", 1, "Animators/Screen");
+    // The answers come and go with every question, whose own sounds say enough.
+    screen.transitionIn = nullptr;
+    screen.transitionOut = nullptr;
     screen.visibilityCondition = Korvo::UI::Screen::VisibilityCondition::ScriptControlsVisibility;
     GameObject& root = screen.GetGameObject();
 
@@ -304,9 +303,9 @@ void BuildButtons(const LayoutKit& kit, bool globe) {
     screen.tapEffect = &AddEffect(kit, root, "AnswerTap", "Effects/AnswerTap");
     screen.sparkleLoopEffect = &AddEffect(kit, root, "SparkleLoop", "Effects/AnswerSparkleLoop");
 
-    screen.rightAnswerSFX = Sound(kit, "Audio/SFX/AnswerRight");
-    screen.wrongAnswerSFX = Sound(kit, "Audio/SFX/AnswerWrong");
-    screen.sparklesSFX = Sound(kit, "Audio/SFX/Sparkles");
+    screen.rightAnswerSFX = kit.Sound("Audio/SFX/AnswerRight");
+    screen.wrongAnswerSFX = kit.Sound("Audio/SFX/AnswerWrong");
+    screen.sparklesSFX = kit.Sound("Audio/SFX/Sparkles");
     root.SetActive(true);
 }
 
@@ -368,9 +367,9 @@ void BuildFooter(const LayoutKit& kit) {
         Korvo::UI::ButtonAssociation::BindableControl::Start;
     screen.pauseButton = &pause;
 
-    screen.scoreTickSFX = Sound(kit, "Audio/SFX/ScoreTick");
-    screen.streakSFX = Sound(kit, "Audio/SFX/Streak");
-    screen.lifeLostSFX = Sound(kit, "Audio/SFX/LifeLost");
+    screen.scoreTickSFX = kit.Sound("Audio/SFX/ScoreTick");
+    screen.streakSFX = kit.Sound("Audio/SFX/Streak");
+    screen.lifeLostSFX = kit.Sound("Audio/SFX/LifeLost");
     screen.music = MusicTable(kit);
     root.SetActive(true);
 }

@@ -99,6 +99,7 @@ void InGameScreen_Buttons::OnDestroy() {
 }
 
 void InGameScreen_Buttons::OnScreenVisibilityStateDidChange(VisibilityState visibilityState) {
+    ZemloScreen::OnScreenVisibilityStateDidChange(visibilityState);
     switch (visibilityState) {
     case VisibilityState::AnimatingIn:
         Subscribe();

@@ -25,10 +25,10 @@
 #include "framework/audio/SFXConfig.h"
 #include "framework/ui/KorvoButton.h"
 #include "framework/ui/LabelHelper.h"
-#include "framework/ui/Screen.h"
 #include "game/states/QuizState.h"
 #include "game/ui/AnswerButton.h"
 #include "game/ui/GridLayoutGroupAutoSizer.h"
+#include "game/ui/ZemloScreen.h"
 
 namespace GameStates {
 class InGameState;
@@ -40,7 +40,7 @@ class Player;
 
 namespace Zemlo::UI {
 
-class InGameScreen_Buttons : public Korvo::UI::Screen {
+class InGameScreen_Buttons : public ZemloScreen {
 public:
     struct AnswerButtonComponents {
         Engine::Ref<Korvo::UI::KorvoButton> button;

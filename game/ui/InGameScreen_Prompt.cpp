@@ -62,11 +62,12 @@ void InGameScreen_Prompt::Start() {
         // A black underlay one pixel below the glyphs, grown by one.
         label->Label()->SetUnderlay(Engine::TextUnderlay{.colour = {0, 0, 0, 255}, .offsetX = 0, .offsetY = 1, .dilate = 1, .softness = 0});
     }
-    ChooseLayout();
 }
 
 void InGameScreen_Prompt::OnEnable() {
     Screen::OnEnable();
+    // Before the first question: the states tick ahead of Start, so a question can show first.
+    ChooseLayout();
     if (GameStates::InGameState* inGame = InGame(); inGame != nullptr && !subscribed) {
         inGame->onQuizStateChanged.Add(this, &InGameScreen_Prompt::OnQuizStateChanged);
         subscribed = true;

@@ -1,5 +1,6 @@
-// One 25-question flags session played through the in-play screens and drawn offscreen in
-// software at 1280 x 720, by a scripted player who taps the right answer 0.6 s after each
+// One 25-question flags session played through the in-play screens at 1280 x 720, drawn by the
+// frame renderer into the null renderer (the screens, their meshes and the draw lists, no pixels)
+// or offscreen by SDL's software renderer (pixels too), by a scripted player who taps the right answer 0.6 s after each
 // question starts waiting: the whole booted game, the real content and pictures. Figures, main
 // thread CPU time of each frame from the first question to the change to the results (the
 // pictures' loads included: their decoding on a worker thread is not main-thread time, so the
@@ -8,7 +9,8 @@
 //   worstFrameMs     the slowest frame
 //   peakMemoryMiB    the process's peak resident memory at the end (VmHWM), which includes the
 //                    booted front end; run one language per process for a clean figure
-// BM_InGameSession/0 plays in English, /1 in Japanese (the CJK font).
+// The first argument is the language (0 English, 1 Japanese: the CJK font), the second the
+// renderer (0 null, 1 software).
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -29,6 +31,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/storage/PersistentStore.h"
 #include "framework/core/GameStateSystem.h"
@@ -89,6 +92,7 @@ void StepUntil(Engine::Runtime& runtime, Done done) {
 
 void BM_InGameSession(benchmark::State& state) {
     const bool japanese = state.range(0) == 1;
+    const bool software = state.range(1) == 1;
     Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [japanese] {
         return japanese ? Korvo::Language::Language::Japanese : Korvo::Language::Language::EnglishGB;
     };
@@ -100,7 +104,12 @@ void BM_InGameSession(benchmark::State& state) {
     store.MakeCurrent();
     Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
     auto runtime = std::make_unique<Engine::Runtime>();
-    std::unique_ptr<Engine::SdlRenderer> renderer = Engine::SdlRenderer::Offscreen({1280, 720});
+    std::unique_ptr<Engine::Renderer> renderer;
+    if (software) {
+        renderer = Engine::SdlRenderer::Offscreen({1280, 720});
+    } else {
+        renderer = std::make_unique<Engine::NullRenderer>(Engine::Vector2Int{1280, 720});
+    }
     auto frames = std::make_unique<Engine::FrameRenderer>(*renderer);
     Engine::StartupSequence startup;
     ZemloApplication::Prepare(startup);
@@ -172,6 +181,13 @@ void BM_InGameSession(benchmark::State& state) {
     Korvo::OnlineServices::ResetForTests();
     Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
 }
-BENCHMARK(BM_InGameSession)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InGameSession)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

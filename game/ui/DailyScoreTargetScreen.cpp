@@ -10,15 +10,14 @@
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
 #include "framework/platform/Achievements.h"
-#include "framework/platform/Leaderboards.h"
 #include "framework/platform/PlatformSystem.h"
 #include "framework/players/Player.h"
 #include "framework/text/Formatting.h"
 #include "framework/util/Easings.h"
-#include "game/quiz/GameMode.h"
 #include "game/services/PrimarySaveGame.h"
 #include "game/states/DailyScoreTargetState.h"
 #include "game/states/InGameState.h"
+#include "game/ui/ModeLeaderboard.h"
 #include "game/ui/TextPlaceholder.h"
 
 namespace Zemlo::UI {
@@ -182,15 +181,7 @@ void DailyScoreTargetScreen::LeaderboardButtonPressed() {
     if (!IsScreenInputAllowed() || !IsDailyTargetCurrent()) {
         return;
     }
-    const GameMode* mode = GetGameStateSystem()->GetState<GameStates::InGameState>().activeGameMode.get();
-    auto* platform = Korvo::Systems::Get<Korvo::PlatformSystem>();
-    const std::shared_ptr<Korvo::Players::Player> player = PrimarySaveGame::Player();
-    if (mode == nullptr || platform == nullptr || !platform->leaderboards || !player) {
-        return;
-    }
-    if (const std::optional<std::string> id = mode->LeaderboardId(); id && !id->empty()) {
-        platform->leaderboards->ShowLeaderboardsUI_AroundPlayer(player->platformAccountId, *id);
-    }
+    ShowActiveModeLeaderboard(*GetGameStateSystem());
 }
 
 void DailyScoreTargetScreen::AchievementsButtonPressed() {

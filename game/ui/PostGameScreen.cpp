@@ -9,15 +9,14 @@
 #include "framework/audio/SFXSystem.h"
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
-#include "framework/platform/Leaderboards.h"
 #include "framework/platform/PlatformSystem.h"
 #include "framework/players/Player.h"
 #include "framework/text/Formatting.h"
 #include "framework/util/Easings.h"
-#include "game/quiz/GameMode.h"
 #include "game/services/PrimarySaveGame.h"
 #include "game/states/InGameState.h"
 #include "game/states/PostGameState.h"
+#include "game/ui/ModeLeaderboard.h"
 #include "game/ui/TextPlaceholder.h"
 
 namespace Zemlo::UI {
@@ -223,15 +222,7 @@ void PostGameScreen::LeaderboardButtonPressed() {
     if (!IsScreenInputAllowed() || displayState != DisplayState::Finished || !IsPostGameCurrent()) {
         return;
     }
-    const GameMode* mode = GetGameStateSystem()->GetState<GameStates::InGameState>().activeGameMode.get();
-    auto* platform = Korvo::Systems::Get<Korvo::PlatformSystem>();
-    const std::shared_ptr<Korvo::Players::Player> player = PrimarySaveGame::Player();
-    if (mode == nullptr || platform == nullptr || !platform->leaderboards || !player) {
-        return;
-    }
-    if (const std::optional<std::string> id = mode->LeaderboardId(); id && !id->empty()) {
-        platform->leaderboards->ShowLeaderboardsUI_AroundPlayer(player->platformAccountId, *id);
-    }
+    ShowActiveModeLeaderboard(*GetGameStateSystem());
 }
 
 void PostGameScreen::ListenToLabels(bool listen) {

@@ -11,12 +11,15 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "framework/ui/KorvoScroller.h"
+#include "game/ui/AreYouSureScreen.h"
 #include "game/ui/FrontendBackgroundScreen.h"
 #include "game/ui/GameSelectScreen.h"
 #include "game/ui/InfoScreen.h"
 #include "game/ui/LayoutKit.h"
 #include "game/ui/NeutralUserAgeRequestScreen.h"
+#include "game/ui/NotificationScreen.h"
 #include "game/ui/OptionsScreen.h"
+#include "game/ui/PauseScreen.h"
 #include "game/ui/PreGameScreen.h"
 #include "game/ui/ProfileScreen.h"
 #include "game/ui/RegionSelectScreen.h"
@@ -56,7 +59,10 @@ void BuildBackground(const LayoutKit& kit) {
     FrontendBackgroundScreen& screen = MakeScreen<FrontendBackgroundScreen>(kit, "FrontendBackgroundScreen", -100, "Animators/Screen");
     screen.gameStatesToShowIn = {"GameStates.TitleState",       "GameStates.NeutralUserAgeRequestState", "GameStates.GameSelectState",
                                  "GameStates.RegionSelectState", "GameStates.PreGameState",              "GameStates.OptionsState",
-                                 "GameStates.ProfileState",      "GameStates.InfoState"};
+                                 "GameStates.ProfileState",      "GameStates.InfoState",
+                                 // The confirmations and notices of the front end, not those of play.
+                                 "GameStates.DataCollectionRequest_AreYouSureState", "GameStates.ResetHighScores_AreYouSureState",
+                                 "GameStates.DeleteCollectedData_AreYouSureState", "GameStates.NotificationState"};
     screen.autoScaleToSafeArea = false;
     GameObject& root = screen.GetGameObject();
 
@@ -67,6 +73,7 @@ void BuildBackground(const LayoutKit& kit) {
 
 void BuildTitle(const LayoutKit& kit) {
     TitleScreen& screen = MakeScreen<TitleScreen>(kit, "TitleScreen", 0, "Animators/Screen");
+    screen.music = kit.Music("Audio/Music/FrontEnd");
     screen.gameStatesToShowIn = {"GameStates.TitleState"};
     GameObject& root = screen.GetGameObject();
 
@@ -92,6 +99,7 @@ void BuildTitle(const LayoutKit& kit) {
 
 void BuildGameSelect(const LayoutKit& kit) {
     GameSelectScreen& screen = MakeScreen<GameSelectScreen>(kit, "GameSelectScreen", 0, "Animators/Screen");
+    screen.music = kit.Music("Audio/Music/FrontEnd");
     screen.gameStatesToShowIn = {"GameStates.GameSelectState"};
     GameObject& root = screen.GetGameObject();
     // Four columns fit a wide window and two a tall one.
@@ -118,6 +126,7 @@ void BuildGameSelect(const LayoutKit& kit) {
 
 void BuildRegionSelect(const LayoutKit& kit) {
     RegionSelectScreen& screen = MakeScreen<RegionSelectScreen>(kit, "RegionSelectScreen", 0, "Animators/Screen");
+    screen.music = kit.Music("Audio/Music/FrontEnd");
     screen.gameStatesToShowIn = {"GameStates.RegionSelectState"};
     GameObject& root = screen.GetGameObject();
     GameObject& grid = AddCardGrid(root, {200, 168}, 3);
@@ -132,6 +141,13 @@ void BuildRegionSelect(const LayoutKit& kit) {
 
 void BuildPreGame(const LayoutKit& kit) {
     PreGameScreen& screen = MakeScreen<PreGameScreen>(kit, "PreGameScreen", 0, "Animators/Screen");
+    const std::pair<const char*, const char*> musics[] = {
+        {"capitalcities", "CapitalCities"}, {"countries", "Countries"}, {"currency", "Currency"}, {"flags", "Flags"},
+        {"landmarks", "Landmarks"},         {"people", "People"},       {"globe", "Globe"},       {"regions", "Regions"},
+    };
+    for (const auto& [guid, track] : musics) {
+        screen.gameModeMusics[guid] = kit.Music(std::string("Audio/Music/") + track);
+    }
     screen.gameStatesToShowIn = {"GameStates.PreGameState"};
     GameObject& root = screen.GetGameObject();
 
@@ -176,6 +192,7 @@ void BuildPreGame(const LayoutKit& kit) {
 
 void BuildAgeRequest(const LayoutKit& kit) {
     auto& screen = MakeScreen<NeutralUserAgeRequestScreen>(kit, "NeutralUserAgeRequestScreen", 0, "Animators/Screen");
+    screen.music = kit.Music("Audio/Music/FrontEnd");
     screen.gameStatesToShowIn = {"GameStates.NeutralUserAgeRequestState"};
     GameObject& root = screen.GetGameObject();
 
@@ -230,6 +247,7 @@ Engine::Toggle& AddColumnToggle(const LayoutKit& kit, GameObject& column, const 
 
 void BuildOptions(const LayoutKit& kit) {
     auto& screen = MakeScreen<OptionsScreen>(kit, "OptionsScreen", 0, "Animators/Screen");
+    screen.music = kit.Music("Audio/Music/FrontEnd");
     screen.gameStatesToShowIn = {"GameStates.OptionsState"};
     GameObject& root = screen.GetGameObject();
     AddHeading(kit, root, "OptionsScreen_Title");
@@ -255,6 +273,7 @@ void BuildOptions(const LayoutKit& kit) {
 
 void BuildProfile(const LayoutKit& kit) {
     auto& screen = MakeScreen<ProfileScreen>(kit, "ProfileScreen", 0, "Animators/Screen");
+    screen.music = kit.Music("Audio/Music/FrontEnd");
     screen.gameStatesToShowIn = {"GameStates.ProfileState"};
     GameObject& root = screen.GetGameObject();
     AddHeading(kit, root, "ProfileScreen_Title");
@@ -273,6 +292,7 @@ void BuildProfile(const LayoutKit& kit) {
 
 void BuildInfo(const LayoutKit& kit) {
     auto& screen = MakeScreen<InfoScreen>(kit, "InfoScreen", 0, "Animators/Screen");
+    screen.music = kit.Music("Audio/Music/FrontEnd");
     screen.gameStatesToShowIn = {"GameStates.InfoState"};
     screen.websiteUrl = InfoAddresses::Website;
     screen.supportEmail = InfoAddresses::Support;
@@ -315,6 +335,102 @@ void BuildInfo(const LayoutKit& kit) {
     root.SetActive(true);
 }
 
+// The dialogs draw above every other screen and take the input from those below.
+constexpr int DialogSortingOrder = 50;
+constexpr int DialogPriority = 10;
+// A panel fits the shorter side of both window shapes with the outer margins.
+constexpr float DialogWidth = 720 - 2 * 32;
+
+// A dialog's message across the top of its panel: best-fitting, wrapped.
+Korvo::UI::LabelHelper& AddMessage(const LayoutKit& kit, GameObject& panel, float height) {
+    Korvo::UI::LabelHelper& message = AddLabel(kit, panel, "Message", TitleSize, Palette::TextPrimary);
+    Place(message.GetGameObject(), {0, 1}, {1, 1}, {-2 * 40, height}, {0, -40 - height / 2});
+    message.Label()->SetWordWrapping(true);
+    return message;
+}
+
+// A dialog's row of buttons along the bottom of its panel, side by side.
+GameObject& AddDialogButtons(GameObject& panel, int count) {
+    GameObject& row = GameObject::CreateUI("Buttons", panel.GetTransform());
+    Place(row, {0, 0}, {1, 0}, {-2 * 40, 76}, {0, 40 + 38});
+    auto& layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(16);
+    layout.SetChildControl(count > 1, true);
+    layout.SetChildForceExpand(count > 1, true);
+    layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    return row;
+}
+
+void BuildPause(const LayoutKit& kit) {
+    auto& screen = MakeScreen<PauseScreen>(kit, "PauseScreen", DialogSortingOrder, "Animators/Screen");
+    screen.gameStatesToShowIn = {"GameStates.PauseState"};
+    screen.priority = DialogPriority;
+    GameObject& root = screen.GetGameObject();
+    GameObject& panel = AddPanel(kit, root, {560, 40 + 72 + 24 + 3 * 76 + 2 * 16 + 40});
+    Korvo::UI::LabelHelper& title = AddLabel(kit, panel, "Title", TitleSize, Palette::TextPrimary);
+    Place(title.GetGameObject(), {0, 1}, {1, 1}, {-2 * 40, 72}, {0, -40 - 36});
+    title.SetLocalisationKey("PauseScreen_Title");
+    GameObject& column = GameObject::CreateUI("Buttons", panel.GetTransform());
+    Place(column, {0, 0}, {1, 1}, {-2 * 40, -(40 + 72 + 24 + 40)}, {0, -(72 + 24) / 2.0f});
+    auto& layout = column.AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetSpacing(16);
+    layout.SetChildControl(true, false);
+    layout.SetChildForceExpand(true, false);
+    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    const struct {
+        const char* name;
+        const Palette::ButtonFamily& family;
+        const char* key;
+        Engine::Ref<Korvo::UI::KorvoButton>* slot;
+    } buttons[] = {
+        {"ResumeButton", Palette::NeutralYellow, "PauseScreen_Resume", &screen.resumeButton},
+        {"RestartButton", Palette::NeutralGrey, "PauseScreen_Restart", &screen.restartButton},
+        {"QuitButton", Palette::Negative, "PauseScreen_Quit", &screen.quitButton},
+    };
+    for (const auto& button : buttons) {
+        Korvo::UI::KorvoButton& made = AddTextButton(kit, column, button.name, button.family, button.key);
+        RectOf(made.GetGameObject()).SetSizeDelta({480, 76});
+        *button.slot = &made;
+    }
+    screen.firstSelectedButton = screen.resumeButton.Get();
+    root.SetActive(true);
+}
+
+void BuildAreYouSure(const LayoutKit& kit) {
+    auto& screen = MakeScreen<AreYouSureScreen>(kit, "AreYouSureScreen", DialogSortingOrder, "Animators/Screen");
+    screen.gameStatesToShowIn = {"GameStates.AreYouSureState"};
+    screen.priority = DialogPriority;
+    GameObject& root = screen.GetGameObject();
+    GameObject& panel = AddPanel(kit, root, {DialogWidth, 40 + 180 + 32 + 76 + 40});
+    screen.titleLabelHelper = &AddMessage(kit, panel, 180);
+    GameObject& row = AddDialogButtons(panel, 2);
+    Korvo::UI::KorvoButton& yes = AddTextButton(kit, row, "YesButton", Palette::Positive, "ButtonPrompt_Yes");
+    Korvo::UI::KorvoButton& no = AddTextButton(kit, row, "NoButton", Palette::NeutralGrey, "ButtonPrompt_No");
+    screen.okButton = &yes;
+    screen.cancelButton = &no;
+    screen.okLabelHelper = yes.GetTransform().Find("Label")->GetGameObject().GetComponent<Korvo::UI::LabelHelper>();
+    screen.cancelLabelHelper = no.GetTransform().Find("Label")->GetGameObject().GetComponent<Korvo::UI::LabelHelper>();
+    root.SetActive(true);
+}
+
+void BuildNotification(const LayoutKit& kit) {
+    auto& screen = MakeScreen<NotificationScreen>(kit, "NotificationScreen", DialogSortingOrder, "Animators/Screen");
+    screen.gameStatesToShowIn = {"GameStates.NotificationState"};
+    screen.priority = DialogPriority;
+    screen.loadingErrorKeys = {"Notification_LoadingError_Title", "Notification_LoadingError_Ok"};
+    screen.addNewPlayerErrorKeys = {"Notification_AddNewPlayerError_Title", "Notification_AddNewPlayerError_Ok"};
+    GameObject& root = screen.GetGameObject();
+    GameObject& panel = AddPanel(kit, root, {DialogWidth, 40 + 180 + 32 + 76 + 40});
+    screen.titleLabelHelper = &AddMessage(kit, panel, 180);
+    GameObject& row = AddDialogButtons(panel, 1);
+    Korvo::UI::KorvoButton& ok = AddTextButton(kit, row, "OkButton", Palette::Positive, "Notification_LoadingError_Ok");
+    RectOf(ok.GetGameObject()).SetSizeDelta({300, 76});
+    screen.okButton = &ok;
+    screen.okLabelHelper = ok.GetTransform().Find("Label")->GetGameObject().GetComponent<Korvo::UI::LabelHelper>();
+    screen.firstSelectedButton = &ok;
+    root.SetActive(true);
+}
+
 } // namespace
 
 void FrontendLayout::Build(Engine::DataAssetStore& store) {
@@ -328,6 +444,9 @@ void FrontendLayout::Build(Engine::DataAssetStore& store) {
     BuildOptions(kit);
     BuildProfile(kit);
     BuildInfo(kit);
+    BuildPause(kit);
+    BuildAreYouSure(kit);
+    BuildNotification(kit);
 }
 
 } // namespace Zemlo::UI

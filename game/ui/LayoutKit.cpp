@@ -63,6 +63,10 @@ Korvo::Audio::SFXConfig* LayoutKit::Sound(std::string_view name) const {
     return &dynamic_cast<Korvo::Audio::SFXConfig&>(store.Load(name));
 }
 
+Korvo::Audio::MusicConfig* LayoutKit::Music(std::string_view name) const {
+    return &dynamic_cast<Korvo::Audio::MusicConfig&>(store.Load(name));
+}
+
 void UseTransitionSounds(const LayoutKit& kit, ZemloScreen& screen) {
     screen.transitionIn = kit.Sound("Audio/SFX/TransitionIn");
     screen.transitionOut = kit.Sound("Audio/SFX/TransitionOut");
@@ -280,6 +284,22 @@ Korvo::UI::KorvoScroller& AddScroller(const LayoutKit& kit, GameObject& parent, 
         }
     }
     return scroller;
+}
+
+GameObject& AddPanel(const LayoutKit& kit, GameObject& root, Vector2 size) {
+    GameObject& cover = GameObject::CreateUI("Cover", root.GetTransform());
+    Stretch(cover);
+    AddImage(cover, nullptr, {0, 0, 0, 0.55f}, false);
+    GameObject& panel = GameObject::CreateUI("Panel", root.GetTransform());
+    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+    GameObject& shadow = GameObject::CreateUI("Shadow", panel.GetTransform());
+    Stretch(shadow).SetSizeDelta({24, 24});
+    RectOf(shadow).SetAnchoredPosition({0, -6});
+    AddImage(shadow, kit.Sprite(*kit.interface, "PanelShadow"), {0, 0, 0, 0.4f}, true).SetRaycastTarget(false);
+    GameObject& face = GameObject::CreateUI("Face", panel.GetTransform());
+    Stretch(face);
+    AddImage(face, kit.Sprite(*kit.interface, "PanelFace"), Palette::Surface, true);
+    return panel;
 }
 
 } // namespace Zemlo::UI

@@ -20,6 +20,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/AnimatorController.h"
 #include "engine/ui/Toggle.h"
+#include "framework/audio/MusicConfig.h"
 #include "framework/ui/FontGroup.h"
 #include "framework/ui/KorvoButton.h"
 #include "framework/ui/KorvoScroller.h"
@@ -53,6 +54,8 @@ struct LayoutKit {
     Engine::AnimatorController* Controller(std::string_view name) const;
     // A sound-effect config of the built-in resources ("Audio/SFX/ButtonClick").
     Korvo::Audio::SFXConfig* Sound(std::string_view name) const;
+    // A music config of the built-in resources ("Audio/Music/FrontEnd").
+    Korvo::Audio::MusicConfig* Music(std::string_view name) const;
 };
 
 // The screens' shared transition sounds.
@@ -130,5 +133,9 @@ Engine::Toggle& AddToggleRow(const LayoutKit& kit, Engine::GameObject& parent, c
 // between the arrow buttons "Previous<value>" and "Next<value>" (60 units, a gutter away).
 Korvo::UI::KorvoScroller& AddScroller(const LayoutKit& kit, Engine::GameObject& parent, const std::string& value, Engine::Vector2 fieldSize,
                                       float textSize);
+
+// A dialog's black 55 % cover over the whole window (it takes the pointer) and its panel of
+// `size` in the middle, under the name "Panel"; returns the panel.
+Engine::GameObject& AddPanel(const LayoutKit& kit, Engine::GameObject& root, Engine::Vector2 size);
 
 } // namespace Zemlo::UI

@@ -2,7 +2,10 @@
 
 #include "engine/render/TextLabel.h"
 #include "framework/core/GameStateSystem.h"
+#include "framework/audio/MusicSystem.h"
+#include "framework/core/Systems.h"
 #include "game/quiz/GameMode.h"
+#include "game/quiz/Regions.h"
 #include "game/services/PrimarySaveGame.h"
 #include "game/services/ZemloSaveGame.h"
 #include "game/states/InGameState.h"
@@ -55,6 +58,12 @@ void PreGameScreen::ShowActiveGameMode() {
     if (Engine::Image* picture = headerPicture.Get()) {
         const auto found = pictures.find(guid);
         picture->SetSprite(found != pictures.end() ? found->second : nullptr);
+    }
+    const auto track = gameModeMusics.find(dynamic_cast<const GameModes::Regions*>(mode) != nullptr ? std::string("regions") : guid);
+    if (track != gameModeMusics.end() && track->second) {
+        if (auto* musicSystem = Korvo::Systems::Get<Korvo::Audio::MusicSystem>()) {
+            musicSystem->Play(track->second.Get());
+        }
     }
     shownHighScore = 0;
     if (const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::Get(); saveGame && saveGame->gameModeSavedData) {

@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Toggle.h"
+#include "framework/audio/MusicConfig.h"
 #include "framework/ui/KorvoButton.h"
 #include "framework/ui/LabelHelper.h"
 #include "game/ui/ZemloScreen.h"
@@ -26,6 +27,8 @@ public:
     Engine::Ref<Engine::Toggle> practiceToggle;
     Engine::Ref<Korvo::UI::KorvoButton> playButton;
     Engine::Ref<Korvo::UI::KorvoButton> backButton;
+    // The music for each mode's identifier; "regions" for every regional mode.
+    std::map<std::string, Engine::Ref<Korvo::Audio::MusicConfig>> gameModeMusics;
     // The header's picture for each mode's identifier.
     std::map<std::string, std::shared_ptr<const Engine::Sprite>> pictures;
 

@@ -58,6 +58,15 @@
 #include "game/states/ProfileState.h"
 #include "game/states/ResetHighScores_AreYouSureState.h"
 #include "game/ui/InfoScreen.h"
+#include "framework/input/KorvoEventSystem.h"
+#include "game/states/DataCollectionRequest_AreYouSureState.h"
+#include "game/states/LoadingError_NotificationState.h"
+#include "game/states/PauseQuit_AreYouSureState.h"
+#include "game/states/PauseRestart_AreYouSureState.h"
+#include "game/states/PauseState.h"
+#include "game/ui/AreYouSureScreen.h"
+#include "game/ui/NotificationScreen.h"
+#include "game/ui/PauseScreen.h"
 #include "game/ui/OptionsScreen.h"
 #include "game/ui/ProfileScreen.h"
 #include "services/gameservice/LocalGameService.h"
@@ -593,6 +602,118 @@ TEST_F(FrontendTest, TheInformationScreenFillsInItsAddresses) {
     EXPECT_NE(arabic.find(Engine::ReverseCodeUnits(info.websiteUrl)), std::string::npos) << arabic;
     EXPECT_EQ(info.BizDevMailtoLink().rfind("mailto:" + info.bizDevEmail + "?subject=%D8%A7", 0), 0u) << info.BizDevMailtoLink();
     Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
+}
+
+// The pause menu's Restart and Quit ask first, with Cancel highlighted; Cancel returns to the
+// pause menu, and OK on Quit without a mode goes to the game selection.
+TEST_F(FrontendTest, ThePauseMenuAsksBeforeRestartingOrQuitting) {
+    ShowTitle();
+    states->ChangeState<GameStates::PauseState>();
+    ShowScreen<Zemlo::UI::PauseScreen>();
+    struct Step {
+        const char* tap;
+        Korvo::GameState* reaches;
+        const char* question; // the confirmation's text; empty for none
+    };
+    const Step steps[] = {
+        {"Panel/Buttons/RestartButton", &states->GetState<GameStates::PauseRestart_AreYouSureState>(), "Restart the quiz? Your progress will be lost."},
+        {"Panel/Buttons/NoButton", &states->GetState<GameStates::PauseState>(), ""},
+        {"Panel/Buttons/QuitButton", &states->GetState<GameStates::PauseQuit_AreYouSureState>(), "Quit the quiz? Your progress will be lost."},
+        {"Panel/Buttons/YesButton", &states->GetState<GameStates::GameSelectState>(), ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.tap);
+        TapOnShown(step.tap);
+        ASSERT_EQ(states->CurrentGameState(), step.reaches);
+        if (*step.question != '\0') {
+            auto& question = ShowScreen<Zemlo::UI::AreYouSureScreen>();
+            EXPECT_EQ(question.titleLabelHelper->Label()->Text(), step.question);
+            EXPECT_EQ(question.okLabelHelper->Label()->Text(), "Yes");
+            EXPECT_EQ(question.cancelLabelHelper->Label()->Text(), "No");
+            EXPECT_EQ(question.GetFirstSelectedButton(), question.cancelButton.Get());
+        }
+    }
+}
+
+// A controller player finds OK highlighted on a confirmation set up with OK first, and Cancel on
+// the next one set up without.
+TEST_F(FrontendTest, AConfirmationHighlightsTheButtonItsSetupAsksFor) {
+    ShowTitle();
+    const Engine::InputDevicePtr pad = input->AddGamepad(Engine::ControllerFamily::XInput);
+    Step(2);
+    // The controller becomes the player's device with its first press.
+    input->Click(pad, "buttonNorth");
+    Step(2);
+    ASSERT_FALSE(Korvo::Input::KorvoEventSystem::AllEventSystems().empty());
+    // The event system the controller drives.
+    Korvo::Input::KorvoEventSystem* driven = nullptr;
+    for (Korvo::Input::KorvoEventSystem* eventSystem : Korvo::Input::KorvoEventSystem::AllEventSystems()) {
+        if (eventSystem->GetInputDevice() == pad) {
+            driven = eventSystem;
+        }
+    }
+    ASSERT_NE(driven, nullptr);
+    Korvo::Input::KorvoEventSystem& events = *driven;
+    auto& dataCollection = states->GetState<GameStates::DataCollectionRequest_AreYouSureState>();
+    auto& reset = states->GetState<GameStates::ResetHighScores_AreYouSureState>();
+    struct Case {
+        GameStates::AreYouSureState* question;
+        bool okFirst;
+        const char* highlighted;
+    };
+    const Case cases[] = {{&dataCollection, true, "YesButton"}, {&reset, false, "NoButton"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.highlighted);
+        c.question->Setup([this] { states->ChangeState<GameStates::TitleState>(); }, [this] { states->ChangeState<GameStates::TitleState>(); },
+                          c.okFirst);
+        states->ChangeState(c.question);
+        ShowScreen<Zemlo::UI::AreYouSureScreen>();
+        ASSERT_NE(events.CurrentSelectedGameObject(), nullptr);
+        EXPECT_EQ(events.CurrentSelectedGameObject()->Name(), c.highlighted);
+        input->Click(pad, "buttonSouth");
+        Step(3);
+        EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::TitleState>());
+        ShowTitle();
+    }
+}
+
+// The loading-error notice shows its message and OK, and OK runs the action it was given.
+TEST_F(FrontendTest, TheLoadingErrorNoticeLeadsOnThroughOk) {
+    ShowTitle();
+    auto& notice = states->GetState<GameStates::LoadingError_NotificationState>();
+    notice.Setup([this] { states->ChangeState<GameStates::GameSelectState>(); });
+    states->ChangeState(&notice);
+    auto& screen = ShowScreen<Zemlo::UI::NotificationScreen>();
+    EXPECT_EQ(screen.titleLabelHelper->Label()->Text(), "Something went wrong while loading. Please try again.");
+    EXPECT_EQ(screen.okLabelHelper->Label()->Text(), "OK");
+    TapOnShown("Panel/Buttons/OkButton");
+    EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::GameSelectState>());
+}
+
+// The front end plays its music; the pre-game screen plays its mode's, one track for every
+// regional mode.
+TEST_F(FrontendTest, TheFrontEndAndEachModePlayTheirMusic) {
+    Zemlo::UI::TitleScreen& title = ShowTitle();
+    auto* music = Systems::Get<Korvo::Audio::MusicSystem>();
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(title.music.Get(), nullptr);
+    EXPECT_EQ(music->CurrentMusic(), title.music.Get());
+    TapOnShown("OptionsButton");
+    EXPECT_EQ(music->CurrentMusic(), title.music.Get());
+    struct Case {
+        const char* mode;
+        const char* track;
+    };
+    for (const Case c : {Case{"flags", "flags"}, Case{"regionsitaly", "regions"}, Case{"globe", "globe"}}) {
+        SCOPED_TRACE(c.mode);
+        states->ChangeState<GameStates::GameSelectState>();
+        ShowScreen<Zemlo::UI::GameSelectScreen>();
+        states->GetState<GameStates::InGameState>().activeGameMode = GameMode::CreateGameModeFromGUID(c.mode);
+        states->ChangeState<GameStates::PreGameState>();
+        auto& preGame = ShowScreen<Zemlo::UI::PreGameScreen>();
+        ASSERT_NE(preGame.gameModeMusics[c.track].Get(), nullptr);
+        EXPECT_EQ(music->CurrentMusic(), preGame.gameModeMusics[c.track].Get());
+    }
 }
 
 } // namespace

@@ -13,7 +13,7 @@ constexpr std::string_view KeyNames[] = {
     "space", "return", "escape", "tab", "backspace", "upArrow", "downArrow", "leftArrow", "rightArrow", "leftCtrl",
     "rightCtrl", "leftShift", "rightShift", "leftAlt", "rightAlt", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j",
     "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5",
-    "6", "7", "8", "9",
+    "6", "7", "8", "9", "f11",
 };
 
 std::vector<std::string> KeyUsages(std::string_view key) {

@@ -28,7 +28,7 @@ constexpr KeyName Keys[] = {
     {SDL_SCANCODE_UP, "upArrow"},         {SDL_SCANCODE_DOWN, "downArrow"},    {SDL_SCANCODE_LEFT, "leftArrow"},
     {SDL_SCANCODE_RIGHT, "rightArrow"},   {SDL_SCANCODE_LCTRL, "leftCtrl"},    {SDL_SCANCODE_RCTRL, "rightCtrl"},
     {SDL_SCANCODE_LSHIFT, "leftShift"},   {SDL_SCANCODE_RSHIFT, "rightShift"}, {SDL_SCANCODE_LALT, "leftAlt"},
-    {SDL_SCANCODE_RALT, "rightAlt"},
+    {SDL_SCANCODE_RALT, "rightAlt"},     {SDL_SCANCODE_F11, "f11"},
 };
 
 const char* KeyControl(SDL_Scancode scancode) {

@@ -71,6 +71,11 @@ ActionMapUI::ActionMapUI() : actionMap(std::make_unique<Engine::InputActionMap>(
         pageScrollRight->AddBinding("<Keyboard>/e");
     }
 
+    toggleFullScreen = &actionMap->AddAction("ToggleFullScreen", InputActionType::Button);
+    if (keyboard) {
+        toggleFullScreen->AddBinding("<Keyboard>/f11");
+    }
+
     if (!mouse && !touch) {
         return;
     }

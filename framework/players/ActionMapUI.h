@@ -29,6 +29,8 @@ public:
     Engine::InputAction* Move() const { return move; }
     Engine::InputAction* PageScrollLeft() const { return pageScrollLeft; }
     Engine::InputAction* PageScrollRight() const { return pageScrollRight; }
+    // F11 where there is a keyboard.
+    Engine::InputAction* ToggleFullScreen() const { return toggleFullScreen; }
     // The pointer actions; null when the input kinds do not allow them.
     Engine::InputAction* Point() const { return point; }
     Engine::InputAction* LeftClick() const { return leftClick; }
@@ -44,6 +46,7 @@ private:
     Engine::InputAction* move = nullptr;
     Engine::InputAction* pageScrollLeft = nullptr;
     Engine::InputAction* pageScrollRight = nullptr;
+    Engine::InputAction* toggleFullScreen = nullptr;
     Engine::InputAction* point = nullptr;
     Engine::InputAction* leftClick = nullptr;
     Engine::InputAction* middleClick = nullptr;

@@ -82,6 +82,7 @@ void InGameState::OnStateEnabled() {
     onQuizStateChanged.Add(this, &InGameState::OnQuizStateChanged);
     Quiz::OnScoreIncreased.Add(this, &InGameState::OnScoreIncreased);
     Engine::Application::FocusChanged().Add(this, &InGameState::OnFocusChanged);
+    pauseKey.Start();
     if (dynamic_cast<PauseState*>(gameStateSystem->PreviousGameState()) == nullptr) {
         Setup();
     }
@@ -91,6 +92,7 @@ void InGameState::OnStateDisabled() {
     onQuizStateChanged.Remove(this, &InGameState::OnQuizStateChanged);
     Quiz::OnScoreIncreased.Remove(this, &InGameState::OnScoreIncreased);
     Engine::Application::FocusChanged().Remove(this, &InGameState::OnFocusChanged);
+    pauseKey.Stop();
 }
 
 void InGameState::OnFocusChanged(bool focused) {
@@ -188,6 +190,12 @@ void InGameState::ShowPauseMenu() {
     if (quizState == QuizState::WaitingForUserResponse && !Quiz::IsTimerPaused()) {
         gameStateSystem->ChangeState<PauseState>();
     }
+}
+
+bool InGameState::OnPauseKey() {
+    const Korvo::GameState* before = gameStateSystem->CurrentGameState();
+    ShowPauseMenu();
+    return gameStateSystem->CurrentGameState() != before;
 }
 
 void InGameState::QuitToGameSelectState() {

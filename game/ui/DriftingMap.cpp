@@ -8,15 +8,27 @@
 
 namespace Zemlo::UI {
 
+float DriftingMap::SnappedOffset(float phase, float width, float stepUnits) {
+    const float offset = phase * width;
+    return -(stepUnits > 0 ? std::floor(offset / stepUnits) * stepUnits : offset);
+}
+
 void DriftingMap::Update() {
     auto& rect = static_cast<Engine::RectTransform&>(GetGameObject().GetTransform());
     const float width = rect.GetRect().width;
     if (period <= 0 || width <= 0) {
         return;
     }
+    // Screen pixels per unit of the strip, from its corners on screen.
+    const auto corners = rect.GetWorldCorners();
+    const float pixelWidth = corners[2].x - corners[0].x;
+    const float stepUnits = pixelWidth > 0 ? stepPixels * width / pixelWidth : 0.0f;
     const float phase = std::fmod(Engine::Time::UnscaledTime(), period) / period;
     const Engine::Vector2 position = rect.AnchoredPosition();
-    rect.SetAnchoredPosition({-phase * width, position.y});
+    const float x = SnappedOffset(phase, width, stepUnits);
+    if (x != position.x) {
+        rect.SetAnchoredPosition({x, position.y});
+    }
 }
 
 } // namespace Zemlo::UI

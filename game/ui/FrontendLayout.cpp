@@ -12,6 +12,8 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "framework/ui/KorvoScroller.h"
 #include "game/ui/AreYouSureScreen.h"
+#include "game/ui/BackShortcut.h"
+#include "game/ui/FullScreenShortcut.h"
 #include "game/ui/FrontendBackgroundScreen.h"
 #include "game/ui/GameSelectScreen.h"
 #include "game/ui/InfoScreen.h"
@@ -68,6 +70,8 @@ void BuildBackground(const LayoutKit& kit) {
 
     auto& animator = AddBackdrop(kit, root);
     screen.background = &animator;
+    // The backdrop lives for the whole run, in play too: F11 works everywhere.
+    root.AddComponent<FullScreenShortcut>();
     root.SetActive(true);
 }
 
@@ -393,6 +397,7 @@ void BuildPause(const LayoutKit& kit) {
         *button.slot = &made;
     }
     screen.firstSelectedButton = screen.resumeButton.Get();
+    screen.resumeButton->GetGameObject().AddComponent<BackShortcut>();
     root.SetActive(true);
 }
 
@@ -408,6 +413,7 @@ void BuildAreYouSure(const LayoutKit& kit) {
     Korvo::UI::KorvoButton& no = AddTextButton(kit, row, "NoButton", Palette::NeutralGrey, "ButtonPrompt_No");
     screen.okButton = &yes;
     screen.cancelButton = &no;
+    no.GetGameObject().AddComponent<BackShortcut>();
     screen.okLabelHelper = yes.GetTransform().Find("Label")->GetGameObject().GetComponent<Korvo::UI::LabelHelper>();
     screen.cancelLabelHelper = no.GetTransform().Find("Label")->GetGameObject().GetComponent<Korvo::UI::LabelHelper>();
     root.SetActive(true);

@@ -9,6 +9,7 @@
 #include "engine/render/TextLabel.h"
 #include "framework/ui/ButtonSFX.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "game/ui/BackShortcut.h"
 #include "game/ui/BackdropGradient.h"
 #include "game/ui/DriftingMap.h"
 #include "game/ui/PillToggle.h"
@@ -181,6 +182,7 @@ Korvo::UI::KorvoButton& AddCard(const LayoutKit& kit, GameObject& parent, const 
 
 Korvo::UI::KorvoButton& AddBackButton(const LayoutKit& kit, GameObject& root) {
     Korvo::UI::KorvoButton& back = AddIconButton(kit, root, "BackButton", "Back");
+    back.GetGameObject().AddComponent<BackShortcut>();
     Place(back.GetGameObject(), {0, 1}, {0, 1}, {72, 72}, {32 + 36, -(32 + 36)});
     return back;
 }

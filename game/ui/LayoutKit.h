@@ -115,7 +115,7 @@ Korvo::UI::KorvoButton& AddIconButton(const LayoutKit& kit, Engine::GameObject& 
 Korvo::UI::KorvoButton& AddCard(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name,
                                 std::shared_ptr<const Engine::Sprite> picture, Engine::Vector2 pictureSize, const char* key);
 
-// The back button in the top start corner.
+// The back button in the top start corner, pressed by Escape too.
 Korvo::UI::KorvoButton& AddBackButton(const LayoutKit& kit, Engine::GameObject& root);
 
 // The grid that holds a selection screen's cards, centred below the back button's row; with

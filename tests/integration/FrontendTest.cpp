@@ -58,6 +58,8 @@
 #include "game/states/ProfileState.h"
 #include "game/states/ResetHighScores_AreYouSureState.h"
 #include "game/ui/InfoScreen.h"
+#include "framework/platform/Display.h"
+#include "framework/platform/Hardware.h"
 #include "framework/input/KorvoEventSystem.h"
 #include "game/states/DataCollectionRequest_AreYouSureState.h"
 #include "game/states/LoadingError_NotificationState.h"
@@ -714,6 +716,147 @@ TEST_F(FrontendTest, TheFrontEndAndEachModePlayTheirMusic) {
         ASSERT_NE(preGame.gameModeMusics[c.track].Get(), nullptr);
         EXPECT_EQ(music->CurrentMusic(), preGame.gameModeMusics[c.track].Get());
     }
+}
+
+// Escape goes back on every screen that has a way back: Back, Cancel on a confirmation, Resume
+// on the pause menu's confirmations' way back.
+TEST_F(FrontendTest, EscapeGoesBack) {
+    ShowTitle();
+    const Engine::InputDevicePtr keyboard = input->AddKeyboard();
+    Step(2);
+    struct Case {
+        const char* name;
+        std::function<void()> enter; // changes to the screen's state
+        Korvo::GameState* reaches;
+    };
+    const Case cases[] = {
+        {"game selection", [&] { states->ChangeState<GameStates::GameSelectState>(); }, &states->GetState<GameStates::TitleState>()},
+        {"region selection", [&] { states->ChangeState<GameStates::RegionSelectState>(); }, &states->GetState<GameStates::GameSelectState>()},
+        {"regional pre-game",
+         [&] {
+             states->GetState<GameStates::InGameState>().activeGameMode = GameMode::CreateGameModeFromGUID("regionsuk");
+             states->ChangeState<GameStates::PreGameState>();
+         },
+         &states->GetState<GameStates::RegionSelectState>()},
+        {"options", [&] { states->ChangeState<GameStates::OptionsState>(); }, &states->GetState<GameStates::TitleState>()},
+        {"profile", [&] { states->ChangeState<GameStates::ProfileState>(); }, &states->GetState<GameStates::TitleState>()},
+        {"information", [&] { states->ChangeState<GameStates::InfoState>(); }, &states->GetState<GameStates::TitleState>()},
+        {"confirmation", [&] { states->GetState<GameStates::ProfileState>().ResetHighScores(); },
+         &states->GetState<GameStates::ProfileState>()},
+        {"pause menu's confirmation", [&] { states->GetState<GameStates::PauseState>().QuitQuiz(); },
+         &states->GetState<GameStates::PauseState>()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.enter();
+        Korvo::GameState* entered = states->CurrentGameState();
+        Step(40); // the screen shows
+        ASSERT_EQ(states->CurrentGameState(), entered);
+        input->Click(keyboard, "escape");
+        Step(2);
+        EXPECT_EQ(states->CurrentGameState(), c.reaches);
+    }
+    // The title has no way back: Escape leaves it where it is.
+    states->ChangeState<GameStates::TitleState>();
+    ShowTitle();
+    input->Click(keyboard, "escape");
+    Step(2);
+    EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::TitleState>());
+}
+
+// The arrow keys and a controller's stick move the highlight from Start down to the middle icon
+// (the profile), and Enter or the south button confirms it.
+TEST_F(FrontendTest, ArrowKeysAndTheStickMoveTheHighlightAndEnterConfirms) {
+    struct Case {
+        const char* device;
+        const char* confirm;
+    };
+    for (const Case c : {Case{"keyboard", "return"}, Case{"gamepad", "buttonSouth"}}) {
+        SCOPED_TRACE(c.device);
+        ShowTitle();
+        const bool isKeyboard = std::string(c.device) == "keyboard";
+        const Engine::InputDevicePtr device = isKeyboard ? input->AddKeyboard() : input->AddGamepad(Engine::ControllerFamily::XInput);
+        Step(2);
+        Korvo::Input::KorvoEventSystem* driven = nullptr;
+        std::string selected;
+        for (int moves = 0; moves < 3 && selected != "ProfileButton"; ++moves) {
+            if (isKeyboard) {
+                input->Click(device, "downArrow");
+            } else {
+                input->SetVector(device, "leftStick", {0, -1});
+                Step(2);
+                input->SetVector(device, "leftStick", {0, 0});
+            }
+            Step(2);
+            for (Korvo::Input::KorvoEventSystem* eventSystem : Korvo::Input::KorvoEventSystem::AllEventSystems()) {
+                if (eventSystem->GetInputDevice() == device) {
+                    driven = eventSystem;
+                }
+            }
+            Engine::GameObject* current = driven != nullptr ? driven->CurrentSelectedGameObject() : nullptr;
+            selected = current != nullptr ? current->Name() : "";
+        }
+        ASSERT_EQ(selected, "ProfileButton");
+        input->Click(device, c.confirm);
+        Step(3);
+        EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::ProfileState>());
+        input->Remove(device);
+        states->ChangeState<GameStates::TitleState>();
+    }
+}
+
+// F11 switches to full screen at the display's own mode and back to a window, on any screen.
+TEST_F(FrontendTest, FElevenTogglesFullScreen) {
+    ShowTitle();
+    Korvo::Display& display = Korvo::Display::Main();
+    const Korvo::ScreenResolution native{1920, 1080, Korvo::RefreshRate{60, 1}};
+    display.modes = {Korvo::ScreenResolution{1280, 720, Korvo::RefreshRate{60, 1}}, native};
+    display.nativeResolution = native;
+    display.isFullScreen = false;
+    auto* platform = Systems::Get<Korvo::PlatformSystem>();
+    ASSERT_TRUE(platform && platform->hardware);
+    ASSERT_TRUE(platform->hardware->IsChangeToWindowedModeAllowed());
+    int indexOfCurrent = -1;
+    platform->hardware->GetAvailableScreenResolutions(indexOfCurrent, true);
+    const Engine::InputDevicePtr keyboard = input->AddKeyboard();
+    Step(2);
+    states->ChangeState<GameStates::OptionsState>();
+    for (const bool fullScreen : {true, false}) {
+        SCOPED_TRACE(fullScreen);
+        input->Click(keyboard, "f11");
+        Step(2);
+        EXPECT_EQ(display.isFullScreen, fullScreen);
+        EXPECT_EQ(display.currentResolution.width, fullScreen ? 1920u : platform->hardware->GetDefaultResolution().width);
+    }
+    // The options toggle shows the mode the key chose.
+    input->Click(keyboard, "f11");
+    Step(2);
+    auto& options = ShowScreen<Zemlo::UI::OptionsScreen>();
+    EXPECT_TRUE(options.fullscreenToggle->IsOn());
+    Korvo::Display::Main() = Korvo::Display{};
+}
+
+// A player of 16 or older who never answered the data-collection question is asked it on the
+// first mode chosen, once: the answer carries on to that mode and the next mode is not asked.
+TEST_F(FrontendTest, TheDataCollectionQuestionIsAskedOnce) {
+    ShowTitle();
+    const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::GetValidated();
+    ASSERT_TRUE(saveGame);
+    saveGame->userAge = ZemloSaveGame::UserAge::SixteenOrAbove;
+    saveGame->dataCollectionChoice = ZemloSaveGame::DataCollectionChoice::Unknown;
+    states->ChangeState<GameStates::GameSelectState>();
+    TapOnShown("Card.flags");
+    ASSERT_EQ(states->CurrentGameState(), &states->GetState<GameStates::DataCollectionRequest_AreYouSureState>());
+    auto& question = ShowScreen<Zemlo::UI::AreYouSureScreen>();
+    EXPECT_EQ(question.GetFirstSelectedButton(), question.okButton.Get());
+    TapOnShown("Panel/Buttons/YesButton");
+    EXPECT_EQ(saveGame->dataCollectionChoice, ZemloSaveGame::DataCollectionChoice::ConsentGiven);
+    ASSERT_EQ(states->CurrentGameState(), &states->GetState<GameStates::PreGameState>());
+    EXPECT_EQ(ActiveGameMode()->GUID().GUID, "flags");
+    TapOnShown("BackButton");
+    TapOnShown("Card.countries");
+    EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::PreGameState>());
+    EXPECT_EQ(ActiveGameMode()->GUID().GUID, "countries");
 }
 
 } // namespace

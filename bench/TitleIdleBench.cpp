@@ -1,8 +1,10 @@
 // The still title screen: the real start-up to the title on the offscreen target at 1280 x 720,
-// then 10 s of the title left alone at 60 frames a second (the backdrop's map drifting).
-//   BM_TitleIdleCpu  the process's CPU time over those 10 s as a share of one core (target:
-//                    1 %); "drawn" is how many of the frames were drawn rather than skipped
-//                    as unchanged.
+// then the title left alone at 60 frames a second.
+//   BM_TitleIdleCpu  cpu_percent: the process's CPU time as a share of one core over 10 s once
+//                    the backdrop's map has come to rest (target: 1 %); drifting_cpu_percent:
+//                    the same over the first 10 s, while the map still drifts in whole pixels;
+//                    "drawn" and "drifting_drawn" count the frames drawn rather than skipped as
+//                    unchanged.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <stdexcept>
 
 #include "engine/core/Application.h"
@@ -66,24 +69,26 @@ void BM_TitleIdleCpu(benchmark::State& state) {
             state.SkipWithError("the title never came");
             return;
         }
-        for (int frame = 0; frame < 120; ++frame) {
-            runtime.Step(pacer.BeginFrame());
-            pacer.EndFrame(frames.LastFrameDrawn() && renderer->PresentsWithVsync());
-        }
-        for (auto _ : state) {
+        // Runs the loop for `span`; the CPU share and the frames drawn.
+        auto measure = [&](std::chrono::seconds span) {
             const int drawnBefore = frames.FramesDrawn();
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = ProcessCpuSeconds();
-            int framesRun = 0;
-            while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+            while (std::chrono::steady_clock::now() - start < span) {
                 runtime.Step(pacer.BeginFrame());
                 pacer.EndFrame(frames.LastFrameDrawn() && renderer->PresentsWithVsync());
-                ++framesRun;
             }
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            state.counters["cpu_percent"] = 100.0 * (ProcessCpuSeconds() - cpuStart) / wall;
-            state.counters["frames"] = framesRun;
-            state.counters["drawn"] = frames.FramesDrawn() - drawnBefore;
+            return std::pair{100.0 * (ProcessCpuSeconds() - cpuStart) / wall, frames.FramesDrawn() - drawnBefore};
+        };
+        for (auto _ : state) {
+            const auto [driftingCpu, driftingDrawn] = measure(std::chrono::seconds(10));
+            measure(std::chrono::seconds(12)); // the map comes to rest 20 s after the title came
+            const auto [restingCpu, restingDrawn] = measure(std::chrono::seconds(10));
+            state.counters["drifting_cpu_percent"] = driftingCpu;
+            state.counters["drifting_drawn"] = driftingDrawn;
+            state.counters["cpu_percent"] = restingCpu;
+            state.counters["drawn"] = restingDrawn;
         }
         runtime.Shutdown();
     }

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "framework/core/GameStateSystem.h"
+#include "framework/core/Systems.h"
 
 namespace Zemlo::UI {
 
@@ -23,7 +25,11 @@ void DriftingMap::Update() {
     const auto corners = rect.GetWorldCorners();
     const float pixelWidth = corners[2].x - corners[0].x;
     const float stepUnits = pixelWidth > 0 ? stepPixels * width / pixelWidth : 0.0f;
-    const float phase = std::fmod(Engine::Time::UnscaledTime(), period) / period;
+    const Korvo::GameStateSystem* states = Korvo::Systems::Get<Korvo::GameStateSystem>();
+    if (states == nullptr || states->UnscaledTimeSinceLastStateChange() < restAfterSeconds) {
+        driftTime = std::fmod(driftTime + Engine::Time::UnscaledDeltaTime(), period);
+    }
+    const float phase = driftTime / period;
     const Engine::Vector2 position = rect.AnchoredPosition();
     const float x = SnappedOffset(phase, width, stepUnits);
     if (x != position.x) {

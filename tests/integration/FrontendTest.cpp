@@ -859,5 +859,27 @@ TEST_F(FrontendTest, TheDataCollectionQuestionIsAskedOnce) {
     EXPECT_EQ(ActiveGameMode()->GUID().GUID, "countries");
 }
 
+// The backdrop's map drifts after each change of state and comes to rest when the screen is
+// left alone, so that a still title draws nothing; the next change sets it drifting again.
+TEST_F(FrontendTest, TheBackdropMapComesToRestOnAScreenLeftAlone) {
+    ShowTitle();
+    auto* background = FindScreen<Zemlo::UI::FrontendBackgroundScreen>();
+    ASSERT_NE(background, nullptr);
+    Engine::Transform* map = background->GetTransform().Find("Backdrop/Map");
+    ASSERT_NE(map, nullptr);
+    auto position = [&] { return static_cast<Engine::RectTransform&>(*map).AnchoredPosition().x; };
+    const float shown = position();
+    Step(2 * 60);
+    EXPECT_LT(position(), shown) << "drifts to the start side";
+    Step(20 * 60);
+    const float resting = position();
+    Step(2 * 60);
+    EXPECT_EQ(position(), resting);
+    EXPECT_FALSE(frames->LastFrameDrawn());
+    states->ChangeState<GameStates::OptionsState>();
+    Step(2 * 60);
+    EXPECT_LT(position(), resting);
+}
+
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "game/ui/BackdropGradient.h"
 #include "game/ui/DriftingMap.h"
 #include "game/ui/PillToggle.h"
+#include "game/ui/StartAlignedLabel.h"
 
 namespace Zemlo::UI {
 
@@ -236,7 +237,7 @@ Engine::Toggle& AddToggleRow(const LayoutKit& kit, GameObject& parent, const std
     RectOf(row).SetSizeDelta({420, 60});
     Korvo::UI::LabelHelper& label = AddLabel(kit, row, "Label", BodySize, Palette::TextPrimary);
     Place(label.GetGameObject(), {0, 0}, {1, 1}, {-96, 0}, {-48, 0});
-    label.Label()->SetHorizontalAlignment(Engine::HorizontalAlignment::Left);
+    label.GetGameObject().AddComponent<StartAlignedLabel>();
     label.SetLocalisationKey(key);
 
     GameObject& switchObject = GameObject::CreateUI("Switch", row.GetTransform());

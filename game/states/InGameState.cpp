@@ -82,7 +82,6 @@ void InGameState::OnStateEnabled() {
     onQuizStateChanged.Add(this, &InGameState::OnQuizStateChanged);
     Quiz::OnScoreIncreased.Add(this, &InGameState::OnScoreIncreased);
     Engine::Application::FocusChanged().Add(this, &InGameState::OnFocusChanged);
-    pauseKey.Start();
     if (dynamic_cast<PauseState*>(gameStateSystem->PreviousGameState()) == nullptr) {
         Setup();
     }
@@ -92,7 +91,6 @@ void InGameState::OnStateDisabled() {
     onQuizStateChanged.Remove(this, &InGameState::OnQuizStateChanged);
     Quiz::OnScoreIncreased.Remove(this, &InGameState::OnScoreIncreased);
     Engine::Application::FocusChanged().Remove(this, &InGameState::OnFocusChanged);
-    pauseKey.Stop();
 }
 
 void InGameState::OnFocusChanged(bool focused) {
@@ -190,12 +188,6 @@ void InGameState::ShowPauseMenu() {
     if (quizState == QuizState::WaitingForUserResponse && !Quiz::IsTimerPaused()) {
         gameStateSystem->ChangeState<PauseState>();
     }
-}
-
-bool InGameState::OnPauseKey() {
-    const Korvo::GameState* before = gameStateSystem->CurrentGameState();
-    ShowPauseMenu();
-    return gameStateSystem->CurrentGameState() != before;
 }
 
 void InGameState::QuitToGameSelectState() {

@@ -21,7 +21,6 @@
 #include "framework/core/GameState.h"
 #include "game/quiz/GameMode.h"
 #include "game/states/QuizState.h"
-#include "game/util/UIActionListener.h"
 
 namespace GameStates {
 
@@ -109,12 +108,8 @@ private:
     // A window that loses the focus while a question waits pauses the game.
     void OnFocusChanged(bool focused);
     void FinishSession();
-    // Whether the key opened the pause menu.
-    bool OnPauseKey();
 
     QuizState lastRaisedQuizState = QuizState::NotSet;
-    // Escape (or a controller's Back) opens the pause menu while the state is current.
-    Zemlo::UIActionListener pauseKey{"Cancel", [this] { return OnPauseKey(); }};
 };
 
 } // namespace GameStates

@@ -1,6 +1,9 @@
 #pragma once
 // BackShortcut: Escape (and a controller's Back or Cancel) presses the button on this object
-// while its screen is shown and accepts input, so every screen's way back is also a key.
+// while its screen is shown and accepts input, so every screen's way back is also a key. The
+// screen must have accepted input in the frame before too, with the UI event systems sending
+// their events: a press that closes something shown over the screen (the game service's own
+// screens hold the events back while open) does not also take the screen back.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -24,6 +27,8 @@ public:
 
 protected:
     void Awake() override;
+    // Notes whether the screen accepts input, for the next frame's presses.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -32,6 +37,7 @@ private:
 
     Engine::Ref<Korvo::UI::Screen> screen;
     UIActionListener cancel;
+    bool wasInputAllowed = false;
 };
 
 } // namespace Zemlo::UI

@@ -71,8 +71,8 @@ ActionMapUI::ActionMapUI() : actionMap(std::make_unique<Engine::InputActionMap>(
         pageScrollRight->AddBinding("<Keyboard>/e");
     }
 
-    toggleFullScreen = &actionMap->AddAction("ToggleFullScreen", InputActionType::Button);
     if (keyboard) {
+        toggleFullScreen = &actionMap->AddAction("ToggleFullScreen", InputActionType::Button);
         toggleFullScreen->AddBinding("<Keyboard>/f11");
     }
 

@@ -29,7 +29,7 @@ public:
     Engine::InputAction* Move() const { return move; }
     Engine::InputAction* PageScrollLeft() const { return pageScrollLeft; }
     Engine::InputAction* PageScrollRight() const { return pageScrollRight; }
-    // F11 where there is a keyboard.
+    // F11; null without a keyboard.
     Engine::InputAction* ToggleFullScreen() const { return toggleFullScreen; }
     // The pointer actions; null when the input kinds do not allow them.
     Engine::InputAction* Point() const { return point; }

@@ -68,6 +68,7 @@ TEST_F(ActionMapUITest, TheDesktopMapAddsKeysMouseAndTouch) {
         "Up=<Keyboard>/w Down=<Keyboard>/s Left=<Keyboard>/a Right=<Keyboard>/d )",
         "PageScrollLeft: <Gamepad>/leftShoulder <Gamepad>/leftTrigger <Keyboard>/q",
         "PageScrollRight: <Gamepad>/rightShoulder <Gamepad>/rightTrigger <Keyboard>/e",
+        "ToggleFullScreen: <Keyboard>/f11",
         "Point: <Mouse>/position <Pen>/position <Touchscreen>/touch*/position",
         "LeftClick: <Mouse>/leftButton <Pen>/tip <Touchscreen>/touch*/press",
         "MiddleClick: <Mouse>/middleButton",

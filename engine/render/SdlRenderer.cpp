@@ -10,6 +10,7 @@
 #include "engine/core/FrameSettings.h"
 #include "engine/render/Window.h"
 #include "engine/render/internal/SdlLibrary.h"
+#include "engine/render/internal/QuadCopy.h"
 #include "engine/render/internal/TriangleClip.h"
 
 namespace Engine {
@@ -178,8 +179,57 @@ void SdlRenderer::Draw(const DrawBatch& batch) {
     } else {
         SDL_RenderSetClipRect(renderer, nullptr);
     }
+    if (!texture) {
+        DrawTriangles(batch, nullptr);
+        return;
+    }
+    // Textured quads that stand upright are copied as rectangles, the rest drawn as triangles, in
+    // the batch's order: SDL 2's software renderer reads outside a texture (and crashes) for some
+    // textured triangles that lie wholly inside its target, and copies rectangles faster too.
+    // SDL's copy fails as well for rectangles far larger than the target: those stay triangles,
+    // which are cut to the target first.
+    const TextureEntry& entry = textures.find(batch.texture)->second;
+    const Vector2Int size = OutputSize();
+    const auto copyable = [&](const Detail::QuadCopy& quad) {
+        const auto width = static_cast<float>(size.x);
+        const auto height = static_cast<float>(size.y);
+        return quad.left >= -width && quad.right <= 2 * width && quad.top >= -height && quad.bottom <= 2 * height;
+    };
+    std::size_t runStart = 0;
+    std::size_t i = 0;
+    while (i + 3 <= batch.indices.size()) {
+        const std::optional<Detail::QuadCopy> quad =
+            i + 6 <= batch.indices.size() ? Detail::QuadCopy::Find(batch.vertices, batch.indices.subspan(i, 6), entry.width, entry.height)
+                                          : std::nullopt;
+        if (!quad || !copyable(*quad)) {
+            i += 3;
+            continue;
+        }
+        DrawTriangles({batch.texture, batch.vertices, batch.indices.subspan(runStart, i - runStart), batch.clip}, texture);
+        CopyQuad(*quad, texture);
+        i += 6;
+        runStart = i;
+    }
+    DrawTriangles({batch.texture, batch.vertices, batch.indices.subspan(runStart), batch.clip}, texture);
+}
+
+void SdlRenderer::CopyQuad(const Detail::QuadCopy& quad, SDL_Texture* texture) {
+    const SDL_Rect source{quad.source.x, quad.source.y, quad.source.width, quad.source.height};
+    const SDL_FRect target{quad.left, quad.top, quad.right - quad.left, quad.bottom - quad.top};
+    const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
+    SDL_SetTextureAlphaMod(texture, quad.color.a);
+    SDL_RenderCopyExF(renderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void SdlRenderer::DrawTriangles(const DrawBatch& batch, SDL_Texture* texture) {
     std::span<const Vertex2D> vertices = batch.vertices;
     std::span<const std::uint32_t> indices = batch.indices;
+    if (indices.empty()) {
+        return;
+    }
     // Textured triangles that reach outside the surface are cut to it first (see TriangleClip.h).
     const Vector2Int size = OutputSize();
     if (texture && clipper->Clip(batch, {0, 0, size.x, size.y})) {

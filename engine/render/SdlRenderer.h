@@ -24,6 +24,7 @@ namespace Engine {
 namespace Detail {
 class SdlLibrary;
 class TriangleClip;
+struct QuadCopy;
 }
 
 class Window;
@@ -66,6 +67,8 @@ private:
 
     // Turns vsync on or off as FrameSettings asks, where the renderer can.
     void ApplyVSync();
+    void CopyQuad(const Detail::QuadCopy& quad, SDL_Texture* texture);
+    void DrawTriangles(const DrawBatch& batch, SDL_Texture* texture);
     // The pixels as SDL takes them: alpha textures widened to white RGBA.
     std::span<const std::uint8_t> Upload(TextureFormat format, std::span<const std::uint8_t> pixels);
 

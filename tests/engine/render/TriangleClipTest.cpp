@@ -57,12 +57,24 @@ TEST(TriangleClipTest, TheSoftwareRendererDrawsTexturedQuadsFarLargerThanItsTarg
                                                 {40 - reach, 25 - reach, White, 0, 0},
                                                 {40 + reach, 25 - reach, White, 1, 0},
                                                 {40 + reach, 25 + reach, White, 1, 1}};
-        renderer->BeginFrame({0, 0, 0, 255});
-        renderer->Draw(DrawBatch{texture, vertices, quad, {}});
-        const Engine::RgbaImage frame = renderer->ReadPixels();
-        const std::size_t centre = (25 * 80 + 40) * 4;
-        EXPECT_EQ(frame.pixels[centre], 200) << "reach " << reach;
-        renderer->EndFrame();
+        // The same square turned by 45 degrees is drawn as triangles, not copied as a rectangle
+        // (SDL 2.26's rasteriser can still fail on turned triangles many times the target's size).
+        const std::vector<Vertex2D> diamond = {{40 - reach, 25, White, 0, 1},
+                                               {40, 25 - reach, White, 0, 0},
+                                               {40 + reach, 25, White, 1, 0},
+                                               {40, 25 + reach, White, 1, 1}};
+        std::vector<const std::vector<Vertex2D>*> shapes = {&vertices};
+        if (reach <= 1000.0f) {
+            shapes.push_back(&diamond);
+        }
+        for (const std::vector<Vertex2D>* shape : shapes) {
+            renderer->BeginFrame({0, 0, 0, 255});
+            renderer->Draw(DrawBatch{texture, *shape, quad, {}});
+            const Engine::RgbaImage frame = renderer->ReadPixels();
+            const std::size_t centre = (25 * 80 + 40) * 4;
+            EXPECT_EQ(frame.pixels[centre], 200) << "reach " << reach;
+            renderer->EndFrame();
+        }
     }
 }
 

@@ -214,6 +214,10 @@ void SdlRenderer::Draw(const DrawBatch& batch) {
 }
 
 void SdlRenderer::CopyQuad(const Detail::QuadCopy& quad, SDL_Texture* texture) {
+    // A quad of no opacity leaves every pixel as it is.
+    if (quad.color.a == 0) {
+        return;
+    }
     const SDL_Rect source{quad.source.x, quad.source.y, quad.source.width, quad.source.height};
     const SDL_FRect target{quad.left, quad.top, quad.right - quad.left, quad.bottom - quad.top};
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);

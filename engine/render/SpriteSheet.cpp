@@ -1,6 +1,8 @@
 #include "engine/render/SpriteSheet.h"
 
 #include <fstream>
+#include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -139,11 +141,17 @@ SheetFile ReadSheetFile(const std::filesystem::path& jsonPath) {
     return sheet;
 }
 
-std::shared_ptr<SpriteSheet> BuildSheet(const SheetFile& sheet, PngFile::ReadResult picture) {
-    if (!picture.error.empty()) {
-        Malformed(sheet.file, "its texture can't be read: " + picture.error);
+// The sheets' textures by file, shared while anything holds them: a sheet loaded again (the back
+// end's screens after the front end's) does not decode its picture a second time.
+std::map<std::filesystem::path, std::weak_ptr<Texture2D>>& LoadedTextures() {
+    static std::map<std::filesystem::path, std::weak_ptr<Texture2D>> textures;
+    return textures;
+}
+
+std::shared_ptr<SpriteSheet> BuildSheet(const SheetFile& sheet, std::shared_ptr<Texture2D> texture, const std::string& error) {
+    if (!texture) {
+        Malformed(sheet.file, "its texture can't be read: " + error);
     }
-    std::shared_ptr<Texture2D> texture = Texture2D::FromImage(std::move(picture.image));
     std::vector<std::shared_ptr<const Sprite>> sprites;
     std::set<std::string> names;
     try {
@@ -169,10 +177,34 @@ std::vector<std::shared_ptr<SpriteSheet>> SpriteSheet::LoadAll(const std::vector
         files.push_back(ReadSheetFile(jsonPath));
         textures.push_back(files.back().texturePath);
     }
-    std::vector<PngFile::ReadResult> pictures = PngFile::ReadAll(textures);
+    // Each texture not held already is decoded once, the missing ones in parallel.
+    std::map<std::filesystem::path, std::shared_ptr<Texture2D>> held;
+    std::map<std::filesystem::path, std::string> errors;
+    std::vector<std::filesystem::path> toRead;
+    for (std::filesystem::path& texture : textures) {
+        std::error_code ignored;
+        texture = std::filesystem::weakly_canonical(texture, ignored);
+        if (held.contains(texture)) {
+            continue;
+        }
+        std::shared_ptr<Texture2D> loaded = LoadedTextures()[texture].lock();
+        if (!loaded) {
+            toRead.push_back(texture);
+        }
+        held[texture] = std::move(loaded);
+    }
+    std::vector<PngFile::ReadResult> pictures = PngFile::ReadAll(toRead);
+    for (std::size_t i = 0; i < toRead.size(); ++i) {
+        if (!pictures[i].error.empty()) {
+            errors[toRead[i]] = std::move(pictures[i].error);
+            continue;
+        }
+        held[toRead[i]] = Texture2D::FromImage(std::move(pictures[i].image));
+        LoadedTextures()[toRead[i]] = held[toRead[i]];
+    }
     std::vector<std::shared_ptr<SpriteSheet>> sheets;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        sheets.push_back(BuildSheet(files[i], std::move(pictures[i])));
+        sheets.push_back(BuildSheet(files[i], held[textures[i]], errors[textures[i]]));
     }
     return sheets;
 }

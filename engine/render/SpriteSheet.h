@@ -33,6 +33,7 @@ public:
     // Engine::Exception naming the file and the fault.
     static std::shared_ptr<SpriteSheet> Load(const std::filesystem::path& jsonPath);
     // Loads several sheets, their textures decoded in parallel; the first fault raises as Load's.
+    // A texture file still held by sprites of an earlier load is shared, not decoded again.
     // Main thread only.
     static std::vector<std::shared_ptr<SpriteSheet>> LoadAll(const std::vector<std::filesystem::path>& jsonPaths);
 

@@ -108,12 +108,18 @@ TEST_F(SpriteSheetTest, SeveralSheetsLoadTogetherInOrderAndAFaultNamesItsSheet) 
     const std::string sprite = R"("sprites": [{ "x": 0, "y": 0, "width": 8, "height": 8 }])";
     const std::filesystem::path wide = Write("Wide.json", R"({"texture": "Sheet.png", )" + sprite + "}");
     const std::filesystem::path high = Write("High.json", R"({"texture": "Tall.png", )" + sprite + "}");
-    const auto sheets = SpriteSheet::LoadAll({wide, high, wide});
+    auto sheets = SpriteSheet::LoadAll({wide, high, wide});
     ASSERT_EQ(sheets.size(), 3u);
     EXPECT_EQ(sheets[0]->Texture()->Width(), 64);
     EXPECT_EQ(sheets[1]->Texture()->Height(), 48);
     EXPECT_EQ(sheets[2]->Texture()->Width(), 64);
-    EXPECT_NE(sheets[0]->Texture(), sheets[2]->Texture()) << "each load makes its own texture";
+    EXPECT_EQ(sheets[0]->Texture(), sheets[2]->Texture()) << "one texture for one file";
+    const std::weak_ptr<Engine::Texture2D> wideTexture = sheets[0]->Texture();
+    EXPECT_EQ(SpriteSheet::Load(wide)->Texture(), sheets[0]->Texture()) << "shared while it is held";
+
+    sheets.clear();
+    EXPECT_TRUE(wideTexture.expired()) << "nothing keeps a texture no sprite holds";
+    EXPECT_EQ(SpriteSheet::Load(wide)->Texture()->Width(), 64) << "and it is read again when needed";
 
     const std::filesystem::path broken = Write("Broken.json", R"({"texture": "Gone.png", )" + sprite + "}");
     try {

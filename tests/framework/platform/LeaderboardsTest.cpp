@@ -65,7 +65,9 @@ protected:
     }
 
     // The local user's best score on `leaderboardId` as the service's file holds it.
+    // A frame first, whose pump waits until the service has carried out the posts made before.
     std::optional<std::int64_t> StoredScore(const std::string& leaderboardId) {
+        Step();
         const std::unique_ptr<Services::LocalGameService> service = OtherService();
         std::optional<std::int64_t> score;
         service->LoadScores(leaderboardId, Services::LeaderboardUserScope::Global,

@@ -219,11 +219,18 @@ void SdlRenderer::CopyQuad(const Detail::QuadCopy& quad, SDL_Texture* texture) {
         return;
     }
     const SDL_Rect source{quad.source.x, quad.source.y, quad.source.width, quad.source.height};
-    const SDL_FRect target{quad.left, quad.top, quad.right - quad.left, quad.bottom - quad.top};
+    // Edges snapped to whole pixels, the same way for every quad, so that neighbours (the slices of
+    // a sliced image) meet without a seam.
+    const int left = static_cast<int>(std::lround(quad.left));
+    const int top = static_cast<int>(std::lround(quad.top));
+    const SDL_Rect target{left, top, static_cast<int>(std::lround(quad.right)) - left, static_cast<int>(std::lround(quad.bottom)) - top};
+    if (target.w <= 0 || target.h <= 0) {
+        return;
+    }
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
-    SDL_RenderCopyExF(renderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyEx(renderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
 }

@@ -20,16 +20,7 @@ void PauseScreen::ListenToButtons(bool listen) {
         {restartButton.Get(), &PauseScreen::OnRestartPressed},
         {quitButton.Get(), &PauseScreen::OnQuitPressed},
     };
-    for (const auto& [button, handler] : buttons) {
-        if (button == nullptr) {
-            continue;
-        }
-        if (listen) {
-            button->onClick.Add(this, handler);
-        } else {
-            button->onClick.Remove(this, handler);
-        }
-    }
+    ListenToClicks(*this, buttons, listen);
 }
 
 void PauseScreen::OnResumePressed() {

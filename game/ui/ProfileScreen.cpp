@@ -69,16 +69,7 @@ void ProfileScreen::ListenToButtons(bool listen) {
         {deleteCollectedDataButton.Get(), &ProfileScreen::OnDeleteCollectedDataPressed},
         {backButton.Get(), &ProfileScreen::OnBackPressed},
     };
-    for (const auto& [button, handler] : buttons) {
-        if (button == nullptr) {
-            continue;
-        }
-        if (listen) {
-            button->onClick.Add(this, handler);
-        } else {
-            button->onClick.Remove(this, handler);
-        }
-    }
+    ListenToClicks(*this, buttons, listen);
 }
 
 void ProfileScreen::OnScreenVisibilityStateDidChange(VisibilityState visibilityState) {

@@ -23,16 +23,7 @@ void TitleScreen::ListenToButtons(bool listen) {
         {profileButton.Get(), &TitleScreen::OnProfileButtonPressed},
         {infoButton.Get(), &TitleScreen::OnInfoButtonPressed},
     };
-    for (const auto& [button, handler] : buttons) {
-        if (button == nullptr) {
-            continue;
-        }
-        if (listen) {
-            button->onClick.Add(this, handler);
-        } else {
-            button->onClick.Remove(this, handler);
-        }
-    }
+    ListenToClicks(*this, buttons, listen);
 }
 
 void TitleScreen::OnStartButtonPressed() {

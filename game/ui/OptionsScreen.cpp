@@ -137,16 +137,7 @@ void OptionsScreen::ListenToToggles(bool listen) {
         {vibrationToggle.Get(), &OptionsScreen::OnVibrationToggleChanged},
         {fullscreenToggle.Get(), &OptionsScreen::OnFullscreenToggleChanged},
     };
-    for (const auto& [toggle, handler] : toggles) {
-        if (toggle == nullptr) {
-            continue;
-        }
-        if (listen) {
-            toggle->onValueChanged.Add(this, handler);
-        } else {
-            toggle->onValueChanged.Remove(this, handler);
-        }
-    }
+    ListenToValueChanges(*this, toggles, listen);
 }
 
 void OptionsScreen::ListenToScroller(bool listen) {

@@ -126,16 +126,7 @@ void ProfileScreen::Listen(bool listen) {
         {personalisedAdvertsToggle.Get(), &ProfileScreen::OnPersonalisedAdvertsToggleChanged},
         {dataCollectionToggle.Get(), &ProfileScreen::OnDataCollectionToggleChanged},
     };
-    for (const auto& [toggle, handler] : toggles) {
-        if (toggle == nullptr) {
-            continue;
-        }
-        if (listen) {
-            toggle->onValueChanged.Add(this, handler);
-        } else {
-            toggle->onValueChanged.Remove(this, handler);
-        }
-    }
+    ListenToValueChanges(*this, toggles, listen);
 }
 
 void ProfileScreen::RefreshInteractivity() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/core/GameStateSystem.h"
+#include "engine/ui/Toggle.h"
 #include "framework/ui/KorvoButton.h"
 #include "framework/ui/Screen.h"
 
@@ -35,6 +36,22 @@ void ListenToClicks(ScreenType& screen, const std::pair<Korvo::UI::KorvoButton*,
             button->onClick.Add(&screen, handler);
         } else {
             button->onClick.Remove(&screen, handler);
+        }
+    }
+}
+
+// The same for toggles' value changes.
+template <class ScreenType, std::size_t Count>
+void ListenToValueChanges(ScreenType& screen, const std::pair<Engine::Toggle*, void (ScreenType::*)(bool)> (&toggles)[Count],
+                          bool listen) {
+    for (const auto& [toggle, handler] : toggles) {
+        if (toggle == nullptr) {
+            continue;
+        }
+        if (listen) {
+            toggle->onValueChanged.Add(&screen, handler);
+        } else {
+            toggle->onValueChanged.Remove(&screen, handler);
         }
     }
 }

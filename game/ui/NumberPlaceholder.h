@@ -1,7 +1,8 @@
 #pragma once
-// NumberPlaceholder: puts a whole number into a label's finished text in place of "%i". The
-// label helper stores right-to-left text reversed, so there the placeholder reads "i%" and the
-// digits go in reversed too. A text without the placeholder stays as it is.
+// NumberPlaceholder: puts a whole number into a label's finished text in place of "%i", grouped
+// as the display culture groups its digits (Formatting::FormatNumber). The label helper stores
+// right-to-left text reversed, so there the placeholder reads "i%" and the number goes in
+// reversed too. A text without the placeholder stays as it is.
 
 #include <cstdint>
 #include <string>

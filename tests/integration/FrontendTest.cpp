@@ -266,24 +266,27 @@ TEST_F(FrontendTest, CardsAndBackButtonsWalkTheSelectionsAndThePreGameScreen) {
     EXPECT_EQ(preGame.PreviousGameModeGUID(), "globe");
 }
 
-// The high score stands in its language's text, its digits in reading order on screen: the
-// label stores right-to-left text reversed, so Arabic keeps the digits reversed too.
+// The high score stands in its language's text, grouped as the language groups digits, in
+// reading order on screen: the label stores right-to-left text reversed, so Arabic keeps the
+// grouped number reversed too.
 TEST_F(FrontendTest, ThePreGameHighScoreReadsRightInLeftToRightAndRightToLeftLanguages) {
     ShowTitle();
     const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::GetValidated();
     ASSERT_TRUE(saveGame && saveGame->gameModeSavedData);
     ZemloSaveGame::GameModeSavedData flags;
     saveGame->gameModeSavedData->TryGetValue("flags", flags);
-    flags.highScore = 12345;
+    flags.highScore = 1234567;
     saveGame->gameModeSavedData->Set("flags", flags);
     struct Case {
         Korvo::Language::Language language;
         const char* expected;
     };
     const Case cases[] = {
-        {Korvo::Language::Language::EnglishGB, "High score: 12345"},
-        {Korvo::Language::Language::Russian, "Рекорд: 12345"},
-        {Korvo::Language::Language::Japanese, "ハイスコア: 12345"},
+        {Korvo::Language::Language::EnglishGB, "High score: 1,234,567"},
+        {Korvo::Language::Language::German, "Highscore: 1.234.567"},
+        {Korvo::Language::Language::Russian, "Рекорд: 1\u00A0234\u00A0567"},
+        {Korvo::Language::Language::Japanese, "ハイスコア: 1,234,567"},
+        {Korvo::Language::Language::Hindi, "सर्वोच्च स्कोर: 12,34,567"},
     };
     for (const Case& c : cases) {
         Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [language = c.language] { return language; };
@@ -292,16 +295,18 @@ TEST_F(FrontendTest, ThePreGameHighScoreReadsRightInLeftToRightAndRightToLeftLan
         states->GetState<GameStates::GameSelectState>().ProceedToNextState("flags");
         auto& preGame = ShowScreen<Zemlo::UI::PreGameScreen>();
         EXPECT_EQ(preGame.highScore->Label()->Text(), c.expected);
+        EXPECT_FALSE(preGame.highScore->Label()->RightToLeft());
     }
+    // Arabic is stored shaped and reversed by code units, the grouped number with it; the number
+    // stands at the end of the line.
     Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [] { return Korvo::Language::Language::Arabic; };
     states->ChangeState<GameStates::GameSelectState>();
     ShowScreen<Zemlo::UI::GameSelectScreen>();
     states->GetState<GameStates::GameSelectState>().ProceedToNextState("flags");
     auto& preGame = ShowScreen<Zemlo::UI::PreGameScreen>();
-    const std::string& stored = preGame.highScore->Label()->Text();
     EXPECT_TRUE(preGame.highScore->Label()->RightToLeft());
-    EXPECT_NE(stored.find("54321"), std::string::npos) << stored;
-    EXPECT_EQ(stored.find("i%"), std::string::npos) << stored;
+    const std::string& stored = preGame.highScore->Label()->Text();
+    EXPECT_EQ(stored.rfind(Engine::ReverseCodeUnits("1,234,567") + " :", 0), 0u) << stored;
     Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
 }
 

@@ -11,7 +11,11 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/ui/BackShortcut.h"
 #include "game/ui/BackdropGradient.h"
+#include "game/ui/ButtonMotion.h"
 #include "game/ui/DriftingMap.h"
+#include "game/ui/FocusRing.h"
+#include "game/ui/HitArea.h"
+#include "game/ui/MirroredInRightToLeft.h"
 #include "game/ui/PillToggle.h"
 #include "game/ui/StartAlignedLabel.h"
 
@@ -126,6 +130,30 @@ void Tint(Engine::Selectable& selectable, const Palette::ButtonFamily& family) {
     selectable.colors.disabledColor = family.disabled;
 }
 
+FocusRing& AddFocusRing(const LayoutKit& kit, Engine::Selectable& control, std::string_view ring) {
+    GameObject& object = GameObject::CreateUI("FocusRing", control.GetTransform());
+    Stretch(object).SetSizeDelta({2 * FocusRingOutset, 2 * FocusRingOutset});
+    AddImage(object, kit.Sprite(*kit.interface, ring), {1, 1, 1, 0}, ring != "FocusRingCircle").SetRaycastTarget(false);
+    auto& focusRing = object.AddComponent<FocusRing>();
+    focusRing.control = &control;
+    return focusRing;
+}
+
+namespace {
+
+// The focus ring drawn around each face.
+std::string_view FocusRingFor(std::string_view face) {
+    if (face == "CardFace") {
+        return "FocusRingCard";
+    }
+    if (face == "Circle") {
+        return "FocusRingCircle";
+    }
+    return "FocusRing";
+}
+
+} // namespace
+
 Korvo::UI::KorvoButton& AddButtonFace(const LayoutKit& kit, GameObject& object, const Palette::ButtonFamily& family,
                                       std::string_view face, std::string_view shadow, bool sliced) {
     GameObject& shadowObject = GameObject::CreateUI("Shadow", object.GetTransform());
@@ -135,12 +163,33 @@ Korvo::UI::KorvoButton& AddButtonFace(const LayoutKit& kit, GameObject& object, 
     GameObject& faceObject = GameObject::CreateUI("Face", object.GetTransform());
     Stretch(faceObject);
     Engine::Image& faceImage = AddImage(faceObject, kit.Sprite(*kit.interface, face), Engine::Color::White(), sliced);
+    faceImage.SetRaycastTarget(false);
+    object.AddComponent<HitArea>();
     auto& button = object.AddComponent<Korvo::UI::KorvoButton>();
     button.targetGraphic = &faceImage;
     Tint(button, family);
     AddButtonSounds(kit, object);
+    AddFocusRing(kit, button, FocusRingFor(face));
+    object.AddComponent<ButtonMotion>();
     return button;
 }
+
+namespace {
+
+// Everything on the button but its shadow moves with it: call once its parts are all added.
+ButtonMotion& MoveFaceAndContent(Korvo::UI::KorvoButton& button) {
+    auto& motion = *button.GetGameObject().GetComponent<ButtonMotion>();
+    Engine::Transform& transform = button.GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        Engine::Transform& child = transform.GetChild(i);
+        if (child.GetGameObject().Name() != "Shadow") {
+            motion.moved.emplace_back(&static_cast<RectTransform&>(child));
+        }
+    }
+    return motion;
+}
+
+} // namespace
 
 Korvo::UI::KorvoButton& AddTextButton(const LayoutKit& kit, GameObject& parent, const std::string& name,
                                       const Palette::ButtonFamily& family, const char* key) {
@@ -152,6 +201,7 @@ Korvo::UI::KorvoButton& AddTextButton(const LayoutKit& kit, GameObject& parent, 
     Korvo::UI::LabelHelper& label = AddLabel(kit, object, "Label", ButtonTextSize, family.label);
     Stretch(label.GetGameObject()).SetSizeDelta({-48, -8});
     label.SetLocalisationKey(key);
+    MoveFaceAndContent(button);
     return button;
 }
 
@@ -162,6 +212,7 @@ Korvo::UI::KorvoButton& AddIconButton(const LayoutKit& kit, GameObject& parent, 
     GameObject& iconObject = GameObject::CreateUI("Icon", object.GetTransform());
     Place(iconObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
     AddImage(iconObject, kit.Sprite(*kit.icons, icon), Palette::TextPrimary, false).SetRaycastTarget(false);
+    MoveFaceAndContent(button);
     return button;
 }
 
@@ -178,6 +229,7 @@ Korvo::UI::KorvoButton& AddCard(const LayoutKit& kit, GameObject& parent, const 
     Korvo::UI::LabelHelper& label = AddLabel(kit, object, "Name", ButtonTextSize, Palette::TextPrimary);
     Place(label.GetGameObject(), {0, 0}, {1, 0}, {-32, 56}, {0, 16 + 28});
     label.SetLocalisationKey(key);
+    MoveFaceAndContent(button).lift = CardLift;
     return button;
 }
 
@@ -185,6 +237,7 @@ Korvo::UI::KorvoButton& AddBackButton(const LayoutKit& kit, GameObject& root) {
     Korvo::UI::KorvoButton& back = AddIconButton(kit, root, "BackButton", "Back");
     back.GetGameObject().AddComponent<BackShortcut>();
     Place(back.GetGameObject(), {0, 1}, {0, 1}, {72, 72}, {32 + 36, -(32 + 36)});
+    back.GetGameObject().AddComponent<MirroredInRightToLeft>().icon = back.GetTransform().Find("Icon");
     return back;
 }
 
@@ -257,6 +310,7 @@ Engine::Toggle& AddToggleRow(const LayoutKit& kit, GameObject& parent, const std
     toggle.graphic = &on;
     switchObject.AddComponent<PillToggle>().knob = &RectOf(knob);
     AddButtonSounds(kit, switchObject);
+    AddFocusRing(kit, toggle, "FocusRingPill");
     return toggle;
 }
 
@@ -275,6 +329,7 @@ Korvo::UI::KorvoScroller& AddScroller(const LayoutKit& kit, GameObject& parent, 
         (std::string_view(name) == "FirstLabel" ? scroller.firstLabel : scroller.secondLabel) = &label;
     }
     field.AddComponent<Engine::Animator>().SetController(kit.Controller("Animators/Scroller"));
+    AddFocusRing(kit, scroller, "FocusRing");
     for (int side = 0; side < 2; ++side) {
         Korvo::UI::KorvoButton& arrow = AddIconButton(kit, parent, (side == 0 ? "Previous" : "Next") + value, "Back");
         const float offset = fieldSize.x / 2 + 16 + 30;

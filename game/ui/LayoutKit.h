@@ -30,6 +30,8 @@
 
 namespace Zemlo::UI {
 
+class FocusRing;
+
 // Type scale (docs/ART.md, "Type").
 inline constexpr float DisplaySize = 88;
 inline constexpr float TitleSize = 48;
@@ -37,6 +39,9 @@ inline constexpr float ButtonTextSize = 30;
 inline constexpr float BodySize = 26;
 inline constexpr float CaptionSize = 20;
 inline constexpr float BestFitShrink = 0.7f;
+// Motion and focus (docs/ART.md, "Components", "Focus").
+inline constexpr float CardLift = 6;
+inline constexpr float FocusRingOutset = 6;
 
 struct LayoutKit {
     Engine::DataAssetStore& store;
@@ -100,7 +105,14 @@ Korvo::UI::LabelHelper& AddLabel(const LayoutKit& kit, Engine::GameObject& paren
 // The button's tints: the face is white, so the family's shades are its colours.
 void Tint(Engine::Selectable& selectable, const Palette::ButtonFamily& family);
 
-// A soft shadow below a rounded face, the face (the target of the family's tints), its gloss and its sounds.
+// The focus ring "FocusRing" around `control` (a child of its object, FocusRingOutset units out
+// on every side): `ring` names the sprite that fits the control's corners ("FocusRing" for 18-unit
+// corners, "FocusRingCard", "FocusRingPill", "FocusRingCircle").
+FocusRing& AddFocusRing(const LayoutKit& kit, Engine::Selectable& control, std::string_view ring);
+
+// A soft shadow below a rounded face, the face (the target of the family's tints), its sounds,
+// its focus ring, its pointer target (a HitArea on the object, which stays put) and its
+// ButtonMotion (the builders below give it the parts it moves).
 Korvo::UI::KorvoButton& AddButtonFace(const LayoutKit& kit, Engine::GameObject& object, const Palette::ButtonFamily& family,
                                       std::string_view face, std::string_view shadow, bool sliced);
 
@@ -111,11 +123,13 @@ Korvo::UI::KorvoButton& AddTextButton(const LayoutKit& kit, Engine::GameObject& 
 // A 72-unit round button of the grey family with a 40-unit icon.
 Korvo::UI::KorvoButton& AddIconButton(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name, std::string_view icon);
 
-// A card of the surface colour: `picture` (an icon or a flag) above the localised name.
+// A card of the surface colour: `picture` (an icon or a flag) above the localised name; it lifts
+// CardLift units while highlighted.
 Korvo::UI::KorvoButton& AddCard(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name,
                                 std::shared_ptr<const Engine::Sprite> picture, Engine::Vector2 pictureSize, const char* key);
 
-// The back button in the top start corner, pressed by Escape too.
+// The back button in the top start corner (the top right one in right-to-left languages, its
+// arrow mirrored), pressed by Escape too.
 Korvo::UI::KorvoButton& AddBackButton(const LayoutKit& kit, Engine::GameObject& root);
 
 // The grid that holds a selection screen's cards, centred below the back button's row; with

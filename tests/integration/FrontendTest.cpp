@@ -71,6 +71,10 @@
 #include "game/ui/PauseScreen.h"
 #include "game/ui/OptionsScreen.h"
 #include "game/ui/ProfileScreen.h"
+#include "game/ui/ButtonMotion.h"
+#include "game/ui/FocusRing.h"
+#include "game/ui/LayoutKit.h"
+#include "game/ui/MirroredInRightToLeft.h"
 #include "services/gameservice/LocalGameService.h"
 
 namespace {
@@ -86,6 +90,23 @@ T* FindScreen() {
         }
     }
     return nullptr;
+}
+
+// The controls whose focus ring shows on the screens not hidden, by name.
+std::vector<std::string> ControlsWithRingShown() {
+    std::vector<std::string> names;
+    for (Korvo::UI::Screen* screen : Korvo::UI::Screen::GetAllScreens()) {
+        if (screen->GetVisibilityState() == VisibilityState::NotVisible) {
+            continue;
+        }
+        for (Zemlo::UI::FocusRing* ring : screen->GetGameObject().GetComponentsInChildren<Zemlo::UI::FocusRing>()) {
+            const Engine::Image* image = ring->GetGameObject().GetComponent<Engine::Image>();
+            if (ring->IsShown() && image != nullptr && image->GetColor().a > 0 && ring->control) {
+                names.push_back(ring->control->GetGameObject().Name());
+            }
+        }
+    }
+    return names;
 }
 
 class FrontendTest : public ::testing::Test {
@@ -808,6 +829,125 @@ TEST_F(FrontendTest, ArrowKeysAndTheStickMoveTheHighlightAndEnterConfirms) {
         input->Remove(device);
         states->ChangeState<GameStates::TitleState>();
     }
+}
+
+// The focus ring stands around the control the keys or the stick select, and around no other:
+// it follows each move on the title, the mode cards (the selected card lifted, the others not)
+// and the options' switches, and a tap leaves none.
+TEST_F(FrontendTest, TheFocusRingFollowsTheSelectionOfKeysAndTheStick) {
+    for (const bool isKeyboard : {true, false}) {
+        SCOPED_TRACE(isKeyboard ? "keyboard" : "gamepad");
+        ShowTitle();
+        const Engine::InputDevicePtr device = isKeyboard ? input->AddKeyboard() : input->AddGamepad(Engine::ControllerFamily::XInput);
+        Step(2);
+        EXPECT_EQ(ControlsWithRingShown(), std::vector<std::string>{});
+        const auto move = [&](Engine::Vector2 direction, const char* key) {
+            if (isKeyboard) {
+                input->Click(device, key);
+            } else {
+                input->SetVector(device, "leftStick", direction);
+                Step(2);
+                input->SetVector(device, "leftStick", {0, 0});
+            }
+            Step(12); // past the ring's fade and the card's lift
+        };
+        const auto selected = [&]() -> std::string {
+            for (Korvo::Input::KorvoEventSystem* eventSystem : Korvo::Input::KorvoEventSystem::AllEventSystems()) {
+                if (eventSystem->GetInputDevice() == device && eventSystem->CurrentSelectedGameObject() != nullptr) {
+                    return eventSystem->CurrentSelectedGameObject()->Name();
+                }
+            }
+            return "";
+        };
+        move({0, -1}, "downArrow");
+        const std::string first = selected();
+        ASSERT_NE(first, "");
+        EXPECT_EQ(ControlsWithRingShown(), std::vector<std::string>{first});
+        move({1, 0}, "rightArrow");
+        ASSERT_NE(selected(), first);
+        EXPECT_EQ(ControlsWithRingShown(), std::vector<std::string>{selected()});
+
+        states->ChangeState<GameStates::GameSelectState>();
+        auto& cards = ShowScreen<Zemlo::UI::GameSelectScreen>();
+        move({1, 0}, "rightArrow");
+        ASSERT_EQ(selected().rfind("Card.", 0), 0u) << selected();
+        EXPECT_EQ(ControlsWithRingShown(), std::vector<std::string>{selected()});
+        for (const auto& card : cards.cards) {
+            const float offset = card.button->GetGameObject().GetComponent<Zemlo::UI::ButtonMotion>()->Offset();
+            EXPECT_EQ(offset, card.button->GetGameObject().Name() == selected() ? Zemlo::UI::CardLift : 0.0f) << card.gameModeGUID;
+        }
+
+        states->ChangeState<GameStates::OptionsState>();
+        ShowScreen<Zemlo::UI::OptionsScreen>();
+        move({0, -1}, "downArrow");
+        EXPECT_EQ(selected(), "Switch");
+        EXPECT_EQ(ControlsWithRingShown(), std::vector<std::string>{"Switch"});
+
+        // A tap on the backdrop clears the selection, and the ring goes with it.
+        if (!touchscreen) {
+            touchscreen = input->AddTouchscreen();
+        }
+        input->Tap(touchscreen, {640, 700});
+        Step(3);
+        EXPECT_EQ(ControlsWithRingShown(), std::vector<std::string>{});
+        input->Remove(device);
+        states->ChangeState<GameStates::TitleState>();
+    }
+}
+
+// The back button sits in the top start corner with its arrow to the start side: the top left,
+// pointing left, in English; the top right, pointing right, in Arabic; and back again.
+TEST_F(FrontendTest, TheBackButtonMirrorsInRightToLeftLanguages) {
+    ShowTitle();
+    struct Case {
+        Korvo::Language::Language language;
+        bool onTheRight;
+    };
+    for (const Case c : {Case{Korvo::Language::Language::Arabic, true}, Case{Korvo::Language::Language::EnglishGB, false},
+                         Case{Korvo::Language::Language::Arabic, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [language = c.language] { return language; };
+        states->ChangeState<GameStates::GameSelectState>();
+        auto& screen = ShowScreen<Zemlo::UI::GameSelectScreen>();
+        Engine::Transform& back = screen.backButton->GetTransform();
+        const auto corners = static_cast<Engine::RectTransform&>(back).GetWorldCorners();
+        const float middle = (corners[0].x + corners[2].x) / 2;
+        EXPECT_EQ(middle > 640, c.onTheRight) << middle;
+        EXPECT_NEAR(c.onTheRight ? 1280 - corners[2].x : corners[0].x, 32, 0.5f);
+        EXPECT_EQ(back.Find("Icon")->LocalScale().x, c.onTheRight ? -1.0f : 1.0f);
+        EXPECT_EQ(back.GetGameObject().GetComponent<Zemlo::UI::MirroredInRightToLeft>()->IsMirrored(), c.onTheRight);
+        states->ChangeState<GameStates::TitleState>();
+        ShowTitle();
+    }
+    Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
+}
+
+// A press shows in the frame it lands: the face and its label 3 units down and the pressed
+// shade; the release eases them back within 0.08 s. The shadow stays where it is.
+TEST_F(FrontendTest, AButtonGoesDownInTheFrameOfItsPressAndEasesBack) {
+    Zemlo::UI::TitleScreen& title = ShowTitle();
+    Step(); // the canvas group takes input the frame after the screen arrives
+    Engine::Transform& start = title.startButton->GetTransform();
+    auto& face = static_cast<Engine::RectTransform&>(*start.Find("Face"));
+    auto& label = static_cast<Engine::RectTransform&>(*start.Find("Label"));
+    auto& shadow = static_cast<Engine::RectTransform&>(*start.Find("Shadow"));
+    const float faceAt = face.AnchoredPosition().y;
+    const float labelAt = label.AnchoredPosition().y;
+    const float shadowAt = shadow.AnchoredPosition().y;
+    const auto corners = static_cast<Engine::RectTransform&>(start).GetWorldCorners();
+    touchscreen = input->AddTouchscreen();
+    input->TouchDown(touchscreen, 0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    Step();
+    EXPECT_EQ(title.startButton->CurrentSelectionState(), Engine::SelectionState::Pressed);
+    EXPECT_FLOAT_EQ(face.AnchoredPosition().y, faceAt - 3);
+    EXPECT_FLOAT_EQ(label.AnchoredPosition().y, labelAt - 3);
+    EXPECT_FLOAT_EQ(shadow.AnchoredPosition().y, shadowAt);
+    input->TouchUp(touchscreen, 0);
+    Step();
+    EXPECT_LT(face.AnchoredPosition().y, faceAt);
+    Step(5); // 0.08 s at 60 frames a second
+    EXPECT_FLOAT_EQ(face.AnchoredPosition().y, faceAt);
+    EXPECT_FLOAT_EQ(label.AnchoredPosition().y, labelAt);
 }
 
 // F11 switches to full screen at the display's own mode and back to a window, on any screen.

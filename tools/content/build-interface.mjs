@@ -51,6 +51,18 @@ function shadowSvg(size, radius, blur) {
   };
 }
 
+function focusRing(name, width, height, radius, border) {
+  return {
+    name,
+    width,
+    height,
+    border,
+    body:
+      `<g fill="none"><rect x="5" y="5" width="${width - 10}" height="${height - 10}" rx="${radius + 1}" stroke="#0b1633" stroke-width="2"/>` +
+      `<rect x="2" y="2" width="${width - 4}" height="${height - 4}" rx="${radius + 4}" stroke="#fff" stroke-width="4"/></g>`,
+  };
+}
+
 const COMPONENTS = [
   // A button's face: tinted with its family's shade.
   { name: "ButtonFace", width: 64, height: 64, border: 20, body: `<g fill="#fff">${roundedRect(0, 0, 64, 64, 18)}</g>` },
@@ -70,16 +82,20 @@ const COMPONENTS = [
   { name: "CardShadow", ...shadowSvg(64, 22, 14) },
   { name: "PanelFace", width: 72, height: 72, border: 30, body: `<g fill="#fff">${roundedRect(0, 0, 72, 72, 28)}</g>` },
   { name: "PanelShadow", ...shadowSvg(72, 28, 24) },
-  // The focus ring of a control with 18-unit corners, drawn over a rect 6 units larger on every
-  // side: a 2-unit gap of the backdrop's colour, then the 4-unit white ring.
+  // Focus rings, each drawn over a rect 6 units larger on every side than its control: a 2-unit
+  // gap of the backdrop's colour, then the 4-unit white ring. Around a button (18-unit corners),
+  // a card (22), a pill switch (40 high) and a round button (72).
+  focusRing("FocusRing", 76, 76, 18, 30),
+  focusRing("FocusRingCard", 76, 76, 22, 34),
+  focusRing("FocusRingPill", 64, 52, 20, 26),
   {
-    name: "FocusRing",
-    width: 76,
-    height: 76,
-    border: 30,
+    name: "FocusRingCircle",
+    width: 84,
+    height: 84,
+    border: 0,
     body:
-      `<g fill="none"><rect x="5" y="5" width="66" height="66" rx="19" stroke="#0b1633" stroke-width="2"/>` +
-      `<rect x="2" y="2" width="72" height="72" rx="22" stroke="#fff" stroke-width="4"/></g>`,
+      `<g fill="none"><circle cx="42" cy="42" r="37" stroke="#0b1633" stroke-width="2"/>` +
+      `<circle cx="42" cy="42" r="40" stroke="#fff" stroke-width="4"/></g>`,
   },
   // Pills: toggle tracks and bars (the border is the whole end cap).
   { name: "Pill", width: 48, height: 40, border: 20, body: `<g fill="#fff">${roundedRect(0, 0, 48, 40, 20)}</g>` },

@@ -1,0 +1,42 @@
+#pragma once
+// ButtonMotion: how a button moves with its state (docs/ART.md, "Components" and "Motion"). The
+// parts in `moved` (the face and what sits on it, not the shadow) go down `drop` units while the
+// selectable on the object shows pressed, in the frame of the press, and up `lift` units while it
+// is highlighted or selected; a release eases back over ReleaseSeconds, a highlight over
+// HighlightSeconds (ease-out). The pointer's target stays where it is (a HitArea on the object),
+// so a lifted card does not slide out from under the pointer.
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RectTransform.h"
+
+namespace Zemlo::UI {
+
+class ButtonMotion : public Engine::Behaviour {
+public:
+    static constexpr float ReleaseSeconds = 0.08f;
+    static constexpr float HighlightSeconds = 0.1f;
+
+    float lift = 0;
+    float drop = 3;
+    std::vector<Engine::Ref<Engine::RectTransform>> moved;
+
+    // How far the moved parts sit above their place now (negative: below).
+    float Offset() const { return offset; }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    float TargetOffset() const;
+
+    float offset = 0;
+    float from = 0;
+    float to = 0;
+    float elapsed = 0;
+    float duration = 0;
+};
+
+} // namespace Zemlo::UI

@@ -1,6 +1,7 @@
 #include "game/ui/AnswerButton.h"
 
 #include "engine/render/Image.h"
+#include "game/ui/Palette.h"
 
 namespace Zemlo::UI {
 
@@ -23,14 +24,14 @@ void AnswerButton::SetButtonType(ButtonType::ButtonBackgroundType newType) {
     Show(neutralBackground, newType == Type::NeutralGrey || newType == Type::NeutralYellow);
     Show(positiveBackground, newType == Type::Positive);
     Show(negativeBackground, newType == Type::Negative);
+    if (Engine::Image* halo = glow.Get()) {
+        halo->SetEnabled(newType == Type::Positive || newType == Type::Negative);
+        halo->SetColor(newType == Type::Positive ? Palette::RightGlow : Palette::WrongGlow);
+    }
 }
 
 void AnswerButton::SetMark(Mark newMark) {
     mark = newMark;
-    if (Engine::Image* image = tick.Get()) {
-        const bool neutral = type == ButtonType::ButtonBackgroundType::NeutralGrey || type == ButtonType::ButtonBackgroundType::NeutralYellow;
-        image->SetColor(neutral ? tickColourOnNeutral : Engine::Color::White());
-    }
     Show(tick, newMark == Mark::Tick);
     Show(cross, newMark == Mark::Cross);
 }

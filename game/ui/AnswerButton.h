@@ -1,7 +1,8 @@
 #pragma once
 // AnswerButton: the faces of one answer: the light neutral face while the question waits, the
-// green face of a right answer or the red face of a wrong one, exactly one shown at a time, and
-// the tick or cross mark at the end side that goes with them.
+// green face of a right answer or the red face of a wrong one, exactly one shown at a time with
+// the glow of its colour around the coloured ones, and the white tick or cross mark at the end
+// side that goes with them.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
@@ -23,14 +24,13 @@ public:
     Engine::Ref<Engine::Image> neutralBackground;
     Engine::Ref<Engine::Image> positiveBackground;
     Engine::Ref<Engine::Image> negativeBackground;
+    // Behind the faces: the right glow around the positive face, the wrong glow around the negative one.
+    Engine::Ref<Engine::Image> glow;
     Engine::Ref<Engine::Image> tick;
     Engine::Ref<Engine::Image> cross;
-    // The marks are white on the green and red faces; a tick on the light neutral face (the right
-    // answer the player missed) takes this colour.
-    Engine::Color tickColourOnNeutral = Engine::Color::Black();
 
-    // Gives the label the family's colour and shows that family's face alone: the neutral one for
-    // both neutral families.
+    // Gives the label the family's colour and shows that family's face alone (the neutral one for
+    // both neutral families) and its glow.
     void SetButtonType(ButtonType::ButtonBackgroundType type);
     ButtonType::ButtonBackgroundType GetButtonType() const { return type; }
     void SetMark(Mark mark);

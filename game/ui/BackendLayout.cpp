@@ -14,6 +14,8 @@
 #include "framework/audio/SFXConfig.h"
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
+#include "framework/input/InputSystem.h"
+#include "framework/language/Localisation.h"
 #include "framework/ui/ButtonAssociation.h"
 #include "game/states/FrontendContent.h"
 #include "game/states/InGameState.h"
@@ -43,17 +45,32 @@ using Engine::Vector2;
 constexpr float Margin = 24;
 constexpr float FooterHeight = 72;
 constexpr float AnswersBottom = Margin + FooterHeight + 12;
-constexpr float WideAnswersHeight = 228;
+constexpr float WideAnswersHeight = 248;
 constexpr float TallAnswersHeight = 442;
 // The globe's answers sit below the grid's top padding, low over the Earth.
-constexpr float GlobeAnswersHeight = 260 + 128;
+constexpr float GlobeAnswersHeight = 260 + 148;
 constexpr float BarGap = 12;
 constexpr float BarHeight = 16;
+// In globe play the prompt keeps a band at the top, beside the mini-map, whose square takes a
+// fifth of the window's larger side (256 units in both reference shapes) in the top-left corner;
+// the countdown bar runs under the band, clear of the lit country in the middle.
+constexpr float MiniMapSide = 256;
+constexpr float GlobePromptStart = MiniMapSide + 16;
+constexpr WindowShapeLayout::Shape GlobeBand(float canvasWidth, float height) {
+    const float width = canvasWidth - 24 - GlobePromptStart;
+    return {{width, height}, {GlobePromptStart + width / 2 - canvasWidth / 2, -Margin - height / 2}};
+}
+constexpr WindowShapeLayout::Shape GlobePromptWide = GlobeBand(1280, 150);
+constexpr WindowShapeLayout::Shape GlobePromptTall = GlobeBand(720, 220);
+constexpr WindowShapeLayout::Shape BarUnder(const WindowShapeLayout::Shape& band) {
+    return {{band.size.x - 2 * 24, BarHeight}, {band.position.x, band.position.y - band.size.y / 2 - BarGap - BarHeight / 2}};
+}
 
-// The light face the answers wear while a question waits, with its black text.
-constexpr Engine::Color AnswerFace = Palette::Hex(0xEEF2FA);
-constexpr Engine::Color RightFill = Palette::Hex(0x1C8247);
-constexpr Engine::Color WrongFill = Palette::Hex(0xB7352B);
+// An answer's face inside its grid cell leaves this much of the cell free, the gutter between
+// neighbours; its tick or cross and its key hint.
+constexpr Vector2 AnswerInset{16, 8};
+constexpr float MarkSize = 44;
+constexpr float KeyHintSize = 36;
 
 // The identifiers of the modes that have their own icon.
 constexpr std::pair<const char*, const char*> ModeIcons[] = {
@@ -73,6 +90,11 @@ constexpr std::pair<const char*, const char*> ModeMusic[] = {
 constexpr Korvo::UI::ButtonAssociation::BindableControl AnswerControls[] = {
     Korvo::UI::ButtonAssociation::BindableControl::FaceButtonWest, Korvo::UI::ButtonAssociation::BindableControl::FaceButtonSouth,
     Korvo::UI::ButtonAssociation::BindableControl::FaceButtonNorth, Korvo::UI::ButtonAssociation::BindableControl::FaceButtonEast};
+
+// The same buttons as the controller's prompts show them.
+constexpr Korvo::Input::InputSystem::ControlType AnswerPrompts[] = {
+    Korvo::Input::InputSystem::ControlType::FaceButtonWest, Korvo::Input::InputSystem::ControlType::FaceButtonSouth,
+    Korvo::Input::InputSystem::ControlType::FaceButtonNorth, Korvo::Input::InputSystem::ControlType::FaceButtonEast};
 
 const GameStates::InGameState& InGame() { return Korvo::Systems::Get<Korvo::GameStateSystem>()->GetState<GameStates::InGameState>(); }
 
@@ -110,7 +132,7 @@ void BuildBackgrounds(const LayoutKit& kit) {
     root.SetActive(true);
 }
 
-void BuildPrompt(const LayoutKit& kit, bool globe) {
+void BuildPrompt(const LayoutKit& kit, bool globe, bool rightToLeft) {
     auto& screen = MakeScreen<InGameScreen_Prompt>(kit, "InGameScreen_Prompt", 0, "Animators/Screen");
     screen.visibilityCondition = Korvo::UI::Screen::VisibilityCondition::ScriptControlsVisibility;
     GameObject& root = screen.GetGameObject();
@@ -123,20 +145,32 @@ void BuildPrompt(const LayoutKit& kit, bool globe) {
     for (GameObject* object : {&tint, &panel}) {
         Place(*object, {0.5f, 1}, {0.5f, 1});
         auto& shape = object->AddComponent<WindowShapeLayout>();
-        // The globe keeps the top band only, over the Earth.
-        const float wideHeight = globe ? 150 : 720 - Margin - wideTop;
-        const float tallHeight = globe ? 220 : 1280 - Margin - tallTop;
+        if (globe) {
+            shape.wide = GlobePromptWide;
+            shape.tall = GlobePromptTall;
+            continue;
+        }
+        const float wideHeight = 720 - Margin - wideTop;
+        const float tallHeight = 1280 - Margin - tallTop;
         shape.wide = {{1280 - 2 * 32, wideHeight}, {0, -Margin - wideHeight / 2}};
         shape.tall = {{720 - 2 * 24, tallHeight}, {0, -Margin - tallHeight / 2}};
     }
     AddPlainImage(tint, kit.Sprite(*kit.interface, "Glow"), {0, 0, 0, 0}, true);
     AddPlainImage(panel, kit.Sprite(*kit.interface, "PanelFace"), Palette::Hex(0x172A55, 0.82f), true);
 
+    // The counter in the top start corner.
+    const Vector2 topStart = rightToLeft ? Vector2{1, 1} : Vector2{0, 1};
     Korvo::UI::LabelHelper& count = AddLabel(kit, panel, "QuestionCount", 22, Palette::TextSecondary);
-    Place(count.GetGameObject(), {0, 1}, {0, 1}, {120, 40}, {24 + 60, -(16 + 20)});
+    Place(count.GetGameObject(), topStart, topStart, {120, 40}, {(rightToLeft ? -1.0f : 1.0f) * (24 + 60), -(16 + 20)});
     screen.questionCountLabel = &count;
     Korvo::UI::LabelHelper& prompt = AddLabel(kit, panel, "Prompt", 36, Palette::TextPrimary);
-    Place(prompt.GetGameObject(), {0, 1}, {1, 1}, {-2 * 150, 56}, {0, -(12 + 28)});
+    if (globe) {
+        // Only the prompt: in the middle of the band, below the counter's row when it wraps.
+        Place(prompt.GetGameObject(), {0, 0.5f}, {1, 0.5f}, {-2 * 24, 88}, {0, -8});
+        prompt.Label()->SetWordWrapping(true);
+    } else {
+        Place(prompt.GetGameObject(), {0, 1}, {1, 1}, {-2 * 150, 56}, {0, -(12 + 28)});
+    }
     screen.promptLabel = &prompt;
 
     GameObject& plain = GameObject::CreateUI("Plain", panel.GetTransform());
@@ -182,23 +216,28 @@ void BuildPrompt(const LayoutKit& kit, bool globe) {
     root.SetActive(true);
 }
 
-Korvo::UI::KorvoButton& AddAnswerButton(const LayoutKit& kit, GameObject& grid, int index,
+Korvo::UI::KorvoButton& AddAnswerButton(const LayoutKit& kit, GameObject& grid, int index, bool rightToLeft,
                                          InGameScreen_Buttons::AnswerButtonComponents& components) {
     GameObject& object = GameObject::CreateUI("Answer" + std::to_string(index + 1), grid.GetTransform());
     object.AddComponent<Engine::CanvasGroup>();
-    GameObject& shadow = GameObject::CreateUI("Shadow", object.GetTransform());
+    // What the player sees, inset in the grid's cell; it slides when the answer is revealed.
+    GameObject& body = GameObject::CreateUI("Body", object.GetTransform());
+    Stretch(body).SetSizeDelta({-AnswerInset.x, -AnswerInset.y});
+    GameObject& glow = GameObject::CreateUI("Glow", body.GetTransform());
+    Stretch(glow).SetSizeDelta({36, 36});
+    GameObject& shadow = GameObject::CreateUI("Shadow", body.GetTransform());
     Stretch(shadow).SetSizeDelta({20, 20});
     RectOf(shadow).SetAnchoredPosition({0, -4});
     AddPlainImage(shadow, kit.Sprite(*kit.interface, "ButtonShadow"), {0, 0, 0, 0.35f}, true);
 
     auto faceFor = [&](const char* name, Engine::Color colour) -> Engine::Image& {
-        GameObject& face = GameObject::CreateUI(name, object.GetTransform());
+        GameObject& face = GameObject::CreateUI(name, body.GetTransform());
         Stretch(face);
         return AddImage(face, kit.Sprite(*kit.interface, "ButtonFace"), colour, true);
     };
-    Engine::Image& neutral = faceFor("NeutralFace", AnswerFace);
-    Engine::Image& positive = faceFor("PositiveFace", RightFill);
-    Engine::Image& negative = faceFor("NegativeFace", WrongFill);
+    Engine::Image& neutral = faceFor("NeutralFace", Palette::AnswerFace);
+    Engine::Image& positive = faceFor("PositiveFace", Palette::RightFill);
+    Engine::Image& negative = faceFor("NegativeFace", Palette::WrongFill);
     positive.SetRaycastTarget(false);
     negative.SetRaycastTarget(false);
 
@@ -207,8 +246,8 @@ Korvo::UI::KorvoButton& AddAnswerButton(const LayoutKit& kit, GameObject& grid, 
     Tint(button, {Engine::Color::White(), Palette::Hex(0xDCE4F7), Palette::Hex(0xC4D0EC), Engine::Color::White(), Engine::Color::Black()});
     object.AddComponent<Korvo::UI::ButtonAssociation>().controlAssociation = AnswerControls[index];
 
-    Korvo::UI::LabelHelper& label = AddLabel(kit, object, "Label", ButtonTextSize, Engine::Color::Black());
-    Stretch(label.GetGameObject()).SetSizeDelta({-(24 + 44 + 12) * 2, -8});
+    Korvo::UI::LabelHelper& label = AddLabel(kit, body, "Label", ButtonTextSize, Engine::Color::Black());
+    Stretch(label.GetGameObject()).SetSizeDelta({-(24 + MarkSize + 12) * 2, -8});
     label.Label()->SetWordWrapping(true);
     auto& type = object.AddComponent<ButtonType>();
     type.label = label.Label();
@@ -218,19 +257,31 @@ Korvo::UI::KorvoButton& AddAnswerButton(const LayoutKit& kit, GameObject& grid, 
     answer.neutralBackground = &neutral;
     answer.positiveBackground = &positive;
     answer.negativeBackground = &negative;
-    answer.tickColourOnNeutral = RightFill;
+    answer.glow = &AddPlainImage(glow, kit.Sprite(*kit.interface, "Glow"), Palette::RightGlow, true);
+    // The mark stands at the end side of the text, the key hint at its start side.
+    const Vector2 endSide = rightToLeft ? Vector2{0, 0.5f} : Vector2{1, 0.5f};
+    const Vector2 startSide = rightToLeft ? Vector2{1, 0.5f} : Vector2{0, 0.5f};
+    const float towardsEnd = rightToLeft ? -1.0f : 1.0f;
     for (const char* mark : {"Tick", "Cross"}) {
-        GameObject& markObject = GameObject::CreateUI(mark, object.GetTransform());
-        Place(markObject, {1, 0.5f}, {1, 0.5f}, {44, 44}, {-(24 + 22), 0});
+        GameObject& markObject = GameObject::CreateUI(mark, body.GetTransform());
+        Place(markObject, endSide, endSide, {MarkSize, MarkSize}, {-towardsEnd * (24 + MarkSize / 2), 0});
         Engine::Image& image = AddPlainImage(markObject, kit.Sprite(*kit.icons, mark), Palette::TextPrimary, false);
         (std::string_view(mark) == "Tick" ? answer.tick : answer.cross) = &image;
     }
     answer.SetButtonType(ButtonType::ButtonBackgroundType::NeutralYellow);
     answer.SetMark(AnswerButton::Mark::None);
 
+    // The key that answers here: a grey key cap with its digit, or the controller's button glyph.
+    GameObject& hint = GameObject::CreateUI("KeyHint", body.GetTransform());
+    Place(hint, startSide, startSide, {KeyHintSize, KeyHintSize}, {towardsEnd * (24 + KeyHintSize / 2), 0});
+    Engine::Image& cap = AddPlainImage(hint, kit.Sprite(*kit.interface, "ButtonFace"), Palette::NeutralGrey.normal, true);
+    Korvo::UI::LabelHelper& hintLabel = AddLabel(kit, hint, "Key", CaptionSize, Palette::TextPrimary);
+    Stretch(hintLabel.GetGameObject()).SetSizeDelta({8, 8});
+    hintLabel.settings.controlType = AnswerPrompts[index];
+
     auto& animator = object.AddComponent<Engine::Animator>();
     animator.SetController(kit.Controller("Animators/AnswerButton"));
-    components = {&button, &answer, &label, &animator};
+    components = {&button, &answer, &label, &animator, &RectOf(body), &hintLabel, &cap};
     return button;
 }
 
@@ -243,7 +294,7 @@ Engine::ParticleSystem& AddEffect(const LayoutKit& kit, GameObject& root, const 
     return system;
 }
 
-void BuildButtons(const LayoutKit& kit, bool globe) {
+void BuildButtons(const LayoutKit& kit, bool globe, bool rightToLeft) {
     auto& screen = MakeScreen<InGameScreen_Buttons>(kit, "InGameScreen_Buttons", 1, "Animators/Screen");
     // The answers come and go with every question, whose own sounds say enough.
     screen.transitionIn = nullptr;
@@ -261,13 +312,20 @@ void BuildButtons(const LayoutKit& kit, bool globe) {
     Stretch(panel);
     screen.answersBackground = &AddPlainImage(panel, kit.Sprite(*kit.interface, "PanelFace"), Palette::Hex(0x172A55, 0.82f), true);
 
-    // The countdown bar just above the answers.
-    GameObject& bar = GameObject::CreateUI("Countdown", answers.GetTransform());
-    Place(bar, {0, 1}, {1, 1}, {-2 * 46, BarHeight}, {0, BarGap + BarHeight / 2});
+    // The countdown bar just above the answers, or under the prompt's band over the globe.
+    GameObject& bar = GameObject::CreateUI("Countdown", globe ? root.GetTransform() : answers.GetTransform());
+    if (globe) {
+        Place(bar, {0.5f, 1}, {0.5f, 1});
+        auto& barShape = bar.AddComponent<WindowShapeLayout>();
+        barShape.wide = BarUnder(GlobePromptWide);
+        barShape.tall = BarUnder(GlobePromptTall);
+    } else {
+        Place(bar, {0, 1}, {1, 1}, {-2 * 46, BarHeight}, {0, BarGap + BarHeight / 2});
+    }
     AddPlainImage(bar, kit.Sprite(*kit.interface, "Pill"), Palette::SurfaceRaised, true);
     GameObject& fillObject = GameObject::CreateUI("Fill", bar.GetTransform());
     Stretch(fillObject).SetSizeDelta({-4, -4});
-    Engine::Image& fill = AddPlainImage(fillObject, nullptr, {0, 1, 0, 1}, false);
+    Engine::Image& fill = AddPlainImage(fillObject, nullptr, Palette::Accent, false);
     fill.SetType(Engine::ImageType::Filled);
     fill.SetFillMethod(Engine::FillMethod::Horizontal);
     screen.countdownFill = &fill;
@@ -282,7 +340,7 @@ void BuildButtons(const LayoutKit& kit, bool globe) {
     sizer.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
     screen.answerGrid = &sizer;
     for (int i = 0; i < InGameScreen_Buttons::NumOfAnswers; ++i) {
-        AddAnswerButton(kit, grid, i, screen.answerButtons[i]);
+        AddAnswerButton(kit, grid, i, rightToLeft, screen.answerButtons[i]);
     }
     screen.firstSelectedButton = screen.answerButtons[0].button.Get();
 
@@ -400,8 +458,10 @@ void BackendLayout::Build(Engine::DataAssetStore& store) {
         const LayoutKit kit = LayoutKit::Load(store);
         const bool globe = InGame().IsGlobeMode();
         BuildBackgrounds(kit);
-        BuildPrompt(kit, globe);
-        BuildButtons(kit, globe);
+        const bool rightToLeft = Korvo::Language::Localisation::IsLanguageRightToLeftReadingOrder(
+            Korvo::Language::Localisation::CurrentSystemLanguage());
+        BuildPrompt(kit, globe, rightToLeft);
+        BuildButtons(kit, globe, rightToLeft);
         BuildFooter(kit);
         BuildPracticeFooter(kit);
         BuildResultsScreens(kit);

@@ -22,6 +22,7 @@
 #include "game/states/InGameState.h"
 #include "game/ui/InGameScreen_Footer.h"
 #include "game/ui/LabelPlaceholders.h"
+#include "game/ui/Palette.h"
 
 namespace Zemlo::UI {
 
@@ -31,6 +32,11 @@ constexpr const char* NBSP = "\u00A0";
 
 bool IsAnswerOnScreen(QuizState phase) {
     return phase == QuizState::ShowingQuestion || phase == QuizState::WaitingForUserResponse || phase == QuizState::ShowingAnswer;
+}
+
+Engine::Vector2 MiddleOf(Engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
 Engine::Color Towards(Engine::Color from, Engine::Color to, float t) {
@@ -48,12 +54,50 @@ void PlaySound(Korvo::Audio::SFXConfig* sound, float delay) {
 
 Engine::Color InGameScreen_Buttons::CountdownColour(float remaining01, float time) {
     if (remaining01 <= GameStates::InGameState::TimerLowWarningAmount) {
-        return {0.85f + 0.15f * std::sin(8 * time), 0, 0, 1};
+        const float pulse = 0.85f + 0.15f * std::sin(8 * time);
+        return {Palette::Warning.r * pulse, Palette::Warning.g * pulse, Palette::Warning.b * pulse, 1};
     }
     if (remaining01 > GameStates::InGameState::TimerFastAnswersAmount) {
-        return {0, 1, 0, 1};
+        return Palette::Accent;
     }
-    return {1, 1, 1, 1};
+    return Palette::TextPrimary;
+}
+
+std::array<Engine::Vector2, InGameScreen_Buttons::NumOfAnswers>
+InGameScreen_Buttons::RevealOffsets(const std::array<Engine::Vector2, NumOfAnswers>& centres, const std::array<bool, NumOfAnswers>& shown) {
+    Engine::Vector2 middle{0, 0};
+    for (const Engine::Vector2& centre : centres) {
+        middle.x += centre.x / NumOfAnswers;
+        middle.y += centre.y / NumOfAnswers;
+    }
+    // The step between rows: the smallest vertical distance between two cells on different rows.
+    float rowStep = 0;
+    for (int a = 0; a < NumOfAnswers; ++a) {
+        for (int b = 0; b < NumOfAnswers; ++b) {
+            const float step = centres[a].y - centres[b].y;
+            if (step > 0.5f && (rowStep == 0 || step < rowStep)) {
+                rowStep = step;
+            }
+        }
+    }
+    // The answers shown, top to bottom, then in reading order.
+    std::array<int, NumOfAnswers> order{};
+    int count = 0;
+    for (int i = 0; i < NumOfAnswers; ++i) {
+        if (shown[i]) {
+            order[count++] = i;
+        }
+    }
+    std::sort(order.begin(), order.begin() + count, [&](int a, int b) {
+        return std::abs(centres[a].y - centres[b].y) > 0.5f ? centres[a].y > centres[b].y : centres[a].x < centres[b].x;
+    });
+    std::array<Engine::Vector2, NumOfAnswers> offsets{};
+    for (int k = 0; k < count; ++k) {
+        const int i = order[k];
+        const float y = middle.y + (static_cast<float>(count - 1) / 2 - static_cast<float>(k)) * rowStep;
+        offsets[i] = {middle.x - centres[i].x, y - centres[i].y};
+    }
+    return offsets;
 }
 
 GameStates::InGameState* InGameScreen_Buttons::InGame() const {
@@ -236,6 +280,7 @@ void InGameScreen_Buttons::RefreshButtons(QuizState phase) {
     }
     const bool usesGamepad = device && device->Class() == Engine::DeviceClass::Gamepad;
     const bool asking = phase >= QuizState::LoadingQuestion && phase <= QuizState::WaitingForUserResponse;
+    RefreshKeyHints(phase == QuizState::ShowingQuestion || phase == QuizState::WaitingForUserResponse, device);
 
     for (int i = 0; i < NumOfAnswers; ++i) {
         AnswerButtonComponents& answer = answerButtons[i];
@@ -260,6 +305,11 @@ void InGameScreen_Buttons::RefreshButtons(QuizState phase) {
                 face->SetButtonType(ButtonType::ButtonBackgroundType::NeutralYellow);
                 face->SetMark(AnswerButton::Mark::None);
             }
+            if (Engine::RectTransform* body = answer.body.Get()) {
+                body->SetAnchoredPosition({0, 0});
+            }
+            revealOffsets[i] = {0, 0};
+            popupButton = -1;
             break;
         case QuizState::WaitingForUserResponse:
             if (button != nullptr) {
@@ -273,17 +323,22 @@ void InGameScreen_Buttons::RefreshButtons(QuizState phase) {
             if (button != nullptr) {
                 button->SetInteractable(false);
             }
-            if (face != nullptr && isChosen) {
-                face->SetButtonType(answeredRight ? ButtonType::ButtonBackgroundType::Positive : ButtonType::ButtonBackgroundType::Negative);
-                face->SetMark(answeredRight ? AnswerButton::Mark::Tick : AnswerButton::Mark::Cross);
-            } else if (face != nullptr && isRight) {
-                // The right answer the player missed keeps its face and wears the tick.
+            // The right answer shows green with its tick whether or not it was chosen; a wrong
+            // pick red with its cross.
+            if (face != nullptr && isRight) {
+                face->SetButtonType(ButtonType::ButtonBackgroundType::Positive);
                 face->SetMark(AnswerButton::Mark::Tick);
+            } else if (face != nullptr && isChosen) {
+                face->SetButtonType(ButtonType::ButtonBackgroundType::Negative);
+                face->SetMark(AnswerButton::Mark::Cross);
             }
             break;
         default:
             break;
         }
+    }
+    if (phase == QuizState::ShowingAnswer) {
+        StartRevealSlide();
     }
     if (phase == QuizState::ShowingAnswer && inGame->lastSelectedIndex >= 0 && inGame->lastSelectedIndex < NumOfAnswers) {
         if (answeredRight) {
@@ -303,47 +358,109 @@ void InGameScreen_Buttons::RefreshButtons(QuizState phase) {
 }
 
 void InGameScreen_Buttons::ShowRightAnswerEffects(AnswerButtonComponents& chosen) {
-    Korvo::UI::KorvoButton* button = chosen.button.Get();
-    if (button == nullptr) {
+    Engine::RectTransform* body = chosen.body.Get();
+    if (body == nullptr) {
         return;
     }
-    auto& buttonRect = static_cast<Engine::RectTransform&>(button->GetTransform());
-    const auto corners = buttonRect.GetWorldCorners();
-    const Engine::Vector3 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
-    if (Engine::ParticleSystem* effect = answerEffect.Get()) {
-        effect->GetTransform().SetPosition(centre);
-        effect->Play(false);
-    }
-    if (Engine::ParticleSystem* effect = tapEffect.Get()) {
-        effect->SetEnabled(true);
-        effect->GetTransform().SetPosition(centre);
-        effect->Play(false);
-    }
-    if (Engine::ParticleSystem* effect = sparkleLoopEffect.Get()) {
-        effect->SetEnabled(true);
-        effect->GetTransform().SetParent(&button->GetTransform(), false);
-        static_cast<Engine::RectTransform&>(effect->GetTransform()).SetAnchoredPosition({0, 0});
-        effect->Play(false);
+    // The effects ride on the answer's face, which slides to the middle.
+    for (Engine::ParticleSystem* effect : {answerEffect.Get(), tapEffect.Get(), sparkleLoopEffect.Get()}) {
+        if (effect != nullptr) {
+            effect->SetEnabled(true);
+            effect->GetTransform().SetParent(body, false);
+            static_cast<Engine::RectTransform&>(effect->GetTransform()).SetAnchoredPosition({0, 0});
+            effect->Play(false);
+        }
     }
     PlaySound(rightAnswerSFX.Get(), 0);
     PlaySound(sparklesSFX.Get(), sparklesSFXDelayTime);
 
     GameStates::InGameState* inGame = InGame();
-    Engine::RectTransform* popup = pointsPopup.Get();
-    if (inGame == nullptr || inGame->isPracticeModeEnabled || popup == nullptr) {
+    if (inGame == nullptr || inGame->isPracticeModeEnabled || pointsPopup.Get() == nullptr) {
         return;
     }
+    popupButton = static_cast<int>(&chosen - answerButtons.data());
+    PlacePointsPopup();
+    popupShownAt = Engine::Time::GameTime();
+    if (Engine::Animator* animator = pointsAnimator.Get()) {
+        animator->SetBool("isVisible", true);
+    }
+}
+
+void InGameScreen_Buttons::PlacePointsPopup() {
+    Engine::RectTransform* popup = pointsPopup.Get();
+    Engine::RectTransform* body = popupButton >= 0 ? answerButtons[static_cast<std::size_t>(popupButton)].body.Get() : nullptr;
+    if (popup == nullptr || body == nullptr) {
+        return;
+    }
+    const auto corners = body->GetWorldCorners();
     const Engine::Rect screenRect = static_cast<Engine::RectTransform&>(GetTransform()).GetRect();
     const bool wide = screenRect.width > screenRect.height;
     const float canvasScale = GetTransform().LossyScale().x > 0 ? GetTransform().LossyScale().x : 1.0f;
     const float buttonWidth = (corners[2].x - corners[0].x) / canvasScale;
     // The rect stands on the button's bottom edge and reaches above its top, where the points rise.
     const float buttonHeight = (corners[1].y - corners[0].y) / canvasScale;
-    popup->SetPosition({centre.x, corners[0].y, 0});
+    popup->SetPosition({(corners[0].x + corners[2].x) / 2, corners[0].y, 0});
     popup->SetSizeDelta({buttonWidth * (wide ? 0.6f : 0.5f), buttonHeight});
-    popupShownAt = Engine::Time::GameTime();
-    if (Engine::Animator* animator = pointsAnimator.Get()) {
-        animator->SetBool("isVisible", true);
+}
+
+void InGameScreen_Buttons::StartRevealSlide() {
+    GameStates::InGameState* inGame = InGame();
+    GridLayoutGroupAutoSizer* grid = answerGrid.Get();
+    if (inGame == nullptr || grid == nullptr) {
+        return;
+    }
+    std::array<Engine::Vector2, NumOfAnswers> centres{};
+    std::array<bool, NumOfAnswers> shown{};
+    for (int i = 0; i < NumOfAnswers; ++i) {
+        Korvo::UI::KorvoButton* button = answerButtons[i].button.Get();
+        if (button == nullptr) {
+            return;
+        }
+        centres[i] = MiddleOf(static_cast<Engine::RectTransform&>(button->GetTransform()));
+        shown[i] = i == inGame->lastSelectedIndex || i == inGame->correctAnswerIndex;
+    }
+    revealOffsets = RevealOffsets(centres, shown);
+    const float scale = grid->GetTransform().LossyScale().x > 0 ? grid->GetTransform().LossyScale().x : 1.0f;
+    for (Engine::Vector2& offset : revealOffsets) {
+        offset = {offset.x / scale, offset.y / scale};
+    }
+}
+
+void InGameScreen_Buttons::StepRevealSlide(float deltaTime) {
+    const float step = std::clamp(deltaTime * RevealSlideSpeed, 0.0f, 1.0f);
+    for (int i = 0; i < NumOfAnswers; ++i) {
+        if (Engine::RectTransform* body = answerButtons[i].body.Get()) {
+            const Engine::Vector2 at = body->AnchoredPosition();
+            const Engine::Vector2 to = revealOffsets[i];
+            if (at.x != to.x || at.y != to.y) {
+                const bool arrived = std::abs(to.x - at.x) < 0.25f && std::abs(to.y - at.y) < 0.25f;
+                body->SetAnchoredPosition(arrived ? to : Engine::Vector2{at.x + (to.x - at.x) * step, at.y + (to.y - at.y) * step});
+            }
+        }
+    }
+}
+
+void InGameScreen_Buttons::RefreshKeyHints(bool asking, const Engine::InputDevicePtr& device) {
+    // A touchscreen has no keys; a controller shows its face buttons; anything else the digits.
+    const bool touch = device && (device->Class() == Engine::DeviceClass::Touchscreen || device->Class() == Engine::DeviceClass::Pen);
+    const bool pad = device && device->Class() == Engine::DeviceClass::Gamepad;
+    for (int i = 0; i < NumOfAnswers; ++i) {
+        Korvo::UI::LabelHelper* hint = answerButtons[i].keyHint.Get();
+        if (hint == nullptr) {
+            continue;
+        }
+        Engine::GameObject& object = answerButtons[i].keyCap.Get() != nullptr ? answerButtons[i].keyCap->GetGameObject() : hint->GetGameObject();
+        object.SetActive(asking && !touch);
+        if (Engine::Image* cap = answerButtons[i].keyCap.Get()) {
+            cap->SetEnabled(!pad);
+        }
+        hint->settings.performButtonPromptReplacement = pad;
+        const std::string text = pad ? hint->settings.buttonPromptStringToReplace : std::to_string(i + 1);
+        if (hint->settings.unprocessedText != text || hint->settings.performLocalisation) {
+            hint->SetLabelOriginalText(text);
+        } else {
+            hint->Refresh();
+        }
     }
 }
 
@@ -427,6 +544,8 @@ void InGameScreen_Buttons::Update() {
         RefreshCountdown(true);
     }
     if (phase == QuizState::ShowingAnswer) {
+        StepRevealSlide(Engine::Time::DeltaTime());
+        PlacePointsPopup();
         RefreshPointsPopup();
         // The points rise from the button, easing out.
         if (Korvo::UI::LabelHelper* label = pointsLabel.Get()) {

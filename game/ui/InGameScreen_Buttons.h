@@ -4,7 +4,10 @@
 // ShowingAnswer), takes the question's answers when it appears, lets the player choose while it
 // waits (a tap or click, the keys 1 to 4, a controller's face buttons), then marks the choice
 // right or wrong with its faces, sounds and sparkles, keeps only the chosen and the right answer
-// up, and sets a DualShock's light bar to the outcome.
+// up (slid together to the middle of the grid: the right one green with its tick, the wrong
+// pick red with its cross), and sets a DualShock's light bar to the outcome. While a question
+// waits each answer shows the key that picks it: 1 to 4 on a keyboard, the face button's glyph
+// on a controller, nothing on a touchscreen.
 //
 // It acts on a phase notification only while that phase is the in-game state's latest: a phase
 // raised from inside another's notification makes the outer one stale.
@@ -47,6 +50,11 @@ public:
         Engine::Ref<AnswerButton> answerButton;
         Engine::Ref<Korvo::UI::LabelHelper> buttonLabel;
         Engine::Ref<Engine::Animator> animator; // "isVisible"
+        // The visible part inside the grid's cell, which slides to the middle on the reveal.
+        Engine::Ref<Engine::RectTransform> body;
+        // The key that answers: its digit on the key cap, or the controller's glyph ("{0}").
+        Engine::Ref<Korvo::UI::LabelHelper> keyHint;
+        Engine::Ref<Engine::Image> keyCap;
     };
 
     static constexpr int NumOfAnswers = 4;
@@ -78,9 +86,17 @@ public:
     static constexpr float PointsRise = 40;
     static constexpr float PointsRiseTime = 0.6f;
 
-    // The bar's colour for `remaining01` of the countdown left at engine time `time`: a red that
-    // pulses at or below the low warning, green while most of it is left, white between.
+    // The bar's colour for `remaining01` of the countdown left at engine time `time`: the warning
+    // amber, pulsing in brightness, at or below the low warning; the accent while most of it is
+    // left; white between.
     static Engine::Color CountdownColour(float remaining01, float time);
+    // Where the answers still shown slide to on the reveal, as offsets from their cells (in the
+    // grid's units): `centres` are the four cells' middles; the ones `shown` close up into one
+    // column in the middle of the grid, in their order, on the middle rows.
+    static std::array<Engine::Vector2, NumOfAnswers> RevealOffsets(const std::array<Engine::Vector2, NumOfAnswers>& centres,
+                                                                   const std::array<bool, NumOfAnswers>& shown);
+    // How fast the reveal's slide closes the distance left (per second).
+    static constexpr float RevealSlideSpeed = 12;
 
     // The points on the pop-up now, before rounding.
     float PointsPopupValue() const { return pointsValue; }
@@ -109,13 +125,19 @@ private:
     void RefreshCountdown(bool animate);
     void RefreshPointsPopup();
     void SetPoints(float value);
-    void StopAnswerEffects();
+    void RefreshKeyHints(bool asking, const Engine::InputDevicePtr& device);
+    void StartRevealSlide();
+    void StepRevealSlide(float deltaTime);
+    void PlacePointsPopup();
     Engine::InputDevicePtr PrimaryInputDevice() const;
 
     bool subscribed = false;
     bool labelsSubscribed = false;
     float pointsValue = 0;
     float popupShownAt = 0;
+    // The answer the points rise from, -1 when none.
+    int popupButton = -1;
+    std::array<Engine::Vector2, NumOfAnswers> revealOffsets{};
     // The keys 1 to 4, listened to while subscribed.
     std::unique_ptr<Engine::InputActionMap> answerKeys;
     std::array<Engine::InputAction*, NumOfAnswers> answerKeyActions{};

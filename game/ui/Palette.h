@@ -22,6 +22,15 @@ inline constexpr Engine::Color TextSecondary = Hex(0xB8C6E6);
 inline constexpr Engine::Color TextDim = Hex(0x8A96B3);
 inline constexpr Engine::Color Accent = Hex(0x4FC3F7);
 inline constexpr Engine::Color Gold = Hex(0xF2BE3C);
+// The countdown bar's low-time warning.
+inline constexpr Engine::Color Warning = Hex(0xFFB020);
+// The light face the answers wear while a question waits, with black text.
+inline constexpr Engine::Color AnswerFace = Hex(0xEEF2FA);
+// A right and a wrong answer: the fill and the glow around it (always with a tick or a cross).
+inline constexpr Engine::Color RightFill = Hex(0x1C8247);
+inline constexpr Engine::Color RightGlow = Hex(0x3DDC84);
+inline constexpr Engine::Color WrongFill = Hex(0xB7352B);
+inline constexpr Engine::Color WrongGlow = Hex(0xFF5A4F);
 
 // One button family: its four shades and its label colour.
 struct ButtonFamily {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -273,8 +274,8 @@ TEST_F(InGameScreensTest, EscapeAndThePauseButtonPause) {
     EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::PauseState>());
 }
 
-// The bar's colour by the share of the countdown left: red pulsing at and below 0.35 (with
-// the engine clock), green above 0.85, white between.
+// The bar's colour by the share of the countdown left: the warning amber at and below 0.35,
+// its brightness pulsing with the engine clock; the accent above 0.85; white between.
 TEST_F(InGameScreensTest, TheCountdownColourWarnsAtAndBelowTheLowMark) {
     struct Case {
         float remaining;
@@ -282,9 +283,12 @@ TEST_F(InGameScreensTest, TheCountdownColourWarnsAtAndBelowTheLowMark) {
         Engine::Color expected;
     };
     const float pulse = 0.85f + 0.15f * std::sin(8 * 0.3f);
+    const Engine::Color accent{0x4F / 255.0f, 0xC3 / 255.0f, 0xF7 / 255.0f, 1};
+    const Engine::Color white{1, 1, 1, 1};
+    auto warning = [](float brightness) { return Engine::Color{brightness, brightness * 0xB0 / 255.0f, brightness * 0x20 / 255.0f, 1}; };
     const Case cases[] = {
-        {1.0f, 0, {0, 1, 0, 1}},  {0.86f, 0, {0, 1, 0, 1}},      {0.85f, 0, {1, 1, 1, 1}},    {0.36f, 0.3f, {1, 1, 1, 1}},
-        {0.35f, 0.3f, {pulse, 0, 0, 1}}, {0.1f, 0, {0.85f, 0, 0, 1}}, {0.0f, 0.3f, {pulse, 0, 0, 1}},
+        {1.0f, 0, accent},  {0.86f, 0, accent},           {0.85f, 0, white},         {0.36f, 0.3f, white},
+        {0.35f, 0.3f, warning(pulse)}, {0.1f, 0, warning(0.85f)}, {0.0f, 0.3f, warning(pulse)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remaining);
@@ -296,19 +300,20 @@ TEST_F(InGameScreensTest, TheCountdownColourWarnsAtAndBelowTheLowMark) {
     }
 }
 
-// In play the bar starts full and green, follows the countdown and turns red once it is low.
-TEST_F(InGameScreensTest, TheCountdownBarFollowsTheTimerAndTurnsRedWhenLow) {
+// In play the bar starts full in the accent colour, follows the countdown and turns to the
+// warning amber once it is low.
+TEST_F(InGameScreensTest, TheCountdownBarFollowsTheTimerAndWarnsWhenLow) {
     Boot({1280, 720});
     StartSession("capitalcities", false);
     Engine::Image& fill = *Buttons().countdownFill;
     EXPECT_TRUE(Buttons().countdownAnimator->GetGameObject().ActiveInHierarchy());
-    EXPECT_GT(fill.GetColor().g, 0.9f);
-    EXPECT_LT(fill.GetColor().r, 0.1f);
+    EXPECT_GT(fill.GetColor().b, 0.9f);
+    EXPECT_LT(fill.GetColor().r, 0.4f);
     StepUntil([&] { return Quiz::GetQuestionTimeRemaining01() < InGameState::TimerLowWarningAmount - 0.1f; });
     EXPECT_NEAR(fill.FillAmount(), Quiz::GetQuestionTimeRemaining01(), 0.1f);
-    EXPECT_GT(fill.GetColor().r, 0.6f);
-    EXPECT_LT(fill.GetColor().g, 0.1f);
-    EXPECT_LT(fill.GetColor().b, 0.1f);
+    EXPECT_GT(fill.GetColor().r, 0.8f);
+    EXPECT_GT(fill.GetColor().g, 0.5f);
+    EXPECT_LT(fill.GetColor().b, 0.2f);
 }
 
 // A right answer shows its points on the pop-up at once; the footer waits 1.25 s, then counts
@@ -365,8 +370,9 @@ TEST_F(InGameScreensTest, AWrongAnswerFlashesTheStreakRedOnlyAfterAStreak) {
     EXPECT_EQ(Footer().streakLabel->Label()->Text(), "\u00D7\u00A01");
 }
 
-// While a wrong answer shows, only the chosen (red, crossed) and the right (ticked) buttons stay;
-// after a timeout only the right one, and none is red.
+// While a wrong answer shows, only the chosen (red, crossed) and the right (green, ticked)
+// buttons stay, closed up into one column in the middle of the grid, the upper one first; after
+// a timeout only the right one, green and ticked in the middle, and none is red.
 TEST_F(InGameScreensTest, TheAnswerLeavesOnlyTheChosenAndTheRightButtons) {
     Boot({1280, 720});
     StartSession("capitalcities", false);
@@ -378,7 +384,7 @@ TEST_F(InGameScreensTest, TheAnswerLeavesOnlyTheChosenAndTheRightButtons) {
         const auto& answer = Buttons().answerButtons[i];
         EXPECT_EQ(answer.animator->GetBool("isVisible"), i == right || i == wrong);
         using Type = Zemlo::UI::ButtonType::ButtonBackgroundType;
-        EXPECT_EQ(answer.answerButton->GetButtonType(), i == wrong ? Type::Negative : Type::NeutralYellow);
+        EXPECT_EQ(answer.answerButton->GetButtonType(), i == wrong ? Type::Negative : i == right ? Type::Positive : Type::NeutralYellow);
         EXPECT_EQ(answer.answerButton->GetMark(), i == wrong  ? Zemlo::UI::AnswerButton::Mark::Cross
                                                   : i == right ? Zemlo::UI::AnswerButton::Mark::Tick
                                                                : Zemlo::UI::AnswerButton::Mark::None);
@@ -393,7 +399,48 @@ TEST_F(InGameScreensTest, TheAnswerLeavesOnlyTheChosenAndTheRightButtons) {
         SCOPED_TRACE(i);
         const auto& answer = Buttons().answerButtons[i];
         EXPECT_EQ(answer.animator->GetBool("isVisible"), i == next);
-        EXPECT_NE(answer.answerButton->GetButtonType(), Zemlo::UI::ButtonType::ButtonBackgroundType::Negative);
+        EXPECT_EQ(answer.answerButton->GetButtonType(), i == next ? Zemlo::UI::ButtonType::ButtonBackgroundType::Positive
+                                                                  : Zemlo::UI::ButtonType::ButtonBackgroundType::NeutralYellow);
+    }
+    // The one left slides to the middle of the grid.
+    StepSeconds(0.5f);
+    auto& grid = static_cast<Engine::RectTransform&>(Buttons().answerGrid->GetTransform());
+    const Engine::Vector2 middle = MiddleOf(grid);
+    const Engine::Vector2 body = MiddleOf(*Buttons().answerButtons[next].body);
+    EXPECT_NEAR(body.x, middle.x, 1.0f);
+    EXPECT_NEAR(body.y, middle.y, 1.0f);
+}
+
+// The reveal closes the answers left up into one column in the middle, on the middle rows, the
+// upper (then the start-side) one first, in the wide 2 x 2 grid (filled by columns) and in the
+// tall column of four.
+TEST(AnswerRevealTest, TheAnswersLeftCloseUpInTheMiddle) {
+    using Centres = std::array<Engine::Vector2, 4>;
+    const Centres wide{{{-100, 50}, {-100, -50}, {100, 50}, {100, -50}}};
+    const Centres tall{{{0, 150}, {0, 50}, {0, -50}, {0, -150}}};
+    struct Case {
+        const char* name;
+        const Centres& centres;
+        std::array<bool, 4> shown;
+        std::array<Engine::Vector2, 4> landing; // where each shown answer's middle ends
+    };
+    const Case cases[] = {
+        {"wide, one column", wide, {true, true, false, false}, {{{0, 50}, {0, -50}, {}, {}}}},
+        {"wide, one row", wide, {false, true, false, true}, {{{}, {0, 50}, {}, {0, -50}}}},
+        {"wide, across", wide, {false, true, true, false}, {{{}, {0, -50}, {0, 50}, {}}}},
+        {"wide, alone", wide, {false, false, false, true}, {{{}, {}, {}, {0, 0}}}},
+        {"tall, ends", tall, {true, false, false, true}, {{{0, 50}, {}, {}, {0, -50}}}},
+        {"tall, alone", tall, {false, true, false, false}, {{{}, {0, 0}, {}, {}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto offsets = InGameScreen_Buttons::RevealOffsets(c.centres, c.shown);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const Engine::Vector2 expected = c.shown[i] ? c.landing[i] : c.centres[i];
+            EXPECT_NEAR(c.centres[i].x + offsets[i].x, expected.x, 1e-4f);
+            EXPECT_NEAR(c.centres[i].y + offsets[i].y, expected.y, 1e-4f);
+        }
     }
 }
 
@@ -478,10 +525,10 @@ TEST_P(AnswerGridTest, TheAnswersFillTwoColumnsInAWideWindowAndOneInATallOne) {
     EXPECT_EQ(pause->FindSelectableOnUp(), &AnswerButton(3));
 }
 
-// Wide: (650 - 92) / 2 by (228 - 40 - 3 x 20) / 2; tall: 650 - 2 x 40 (twice the horizontal
+// Wide: (650 - 92) / 2 by (248 - 40 - 3 x 20) / 2; tall: 650 - 2 x 40 (twice the horizontal
 // padding) by (442 - 52 - 3 x 2) / 4.
 INSTANTIATE_TEST_SUITE_P(WindowShapes, AnswerGridTest,
-                         ::testing::Values(GridCase{"wide", {1280, 720}, {279, 64}, true}, GridCase{"tall", {720, 1280}, {570, 96}, false},
+                         ::testing::Values(GridCase{"wide", {1280, 720}, {279, 74}, true}, GridCase{"tall", {720, 1280}, {570, 96}, false},
                                            GridCase{"tallPhone", {1080, 2160}, {570, 96}, false}),
                          [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
 
@@ -508,12 +555,12 @@ TEST_P(InGameGoldenTest, AQuestionARightAndAWrongAnswer) {
     StepSeconds(0.5f);
     capture("Question");
     Tap(MiddleOf(AnswerButton(RightIndex()).GetTransform()));
-    StepSeconds(0.3f);
+    StepSeconds(0.6f);
     capture("RightAnswer");
     WaitForQuestion();
     StepSeconds(0.5f);
     Tap(MiddleOf(AnswerButton(WrongIndex()).GetTransform()));
-    StepSeconds(0.3f);
+    StepSeconds(0.6f);
     capture("WrongAnswer");
 }
 

@@ -137,9 +137,12 @@ void BuildPrompt(const LayoutKit& kit, bool globe, bool rightToLeft) {
     screen.visibilityCondition = Korvo::UI::Screen::VisibilityCondition::ScriptControlsVisibility;
     GameObject& root = screen.GetGameObject();
 
-    // The glow the prompt's animator tints, behind the panel.
-    GameObject& tint = GameObject::CreateUI("Tint", root.GetTransform());
-    GameObject& panel = GameObject::CreateUI("Panel", root.GetTransform());
+    // The panel and the glow behind it, which the stage's animator tints and lifts while the
+    // screen is shown (the screen's own animator runs only while it comes and goes).
+    GameObject& stage = GameObject::CreateUI("Stage", root.GetTransform());
+    Stretch(stage);
+    GameObject& tint = GameObject::CreateUI("Tint", stage.GetTransform());
+    GameObject& panel = GameObject::CreateUI("Panel", stage.GetTransform());
     const float wideTop = AnswersBottom + WideAnswersHeight + BarGap + BarHeight + BarGap;
     const float tallTop = AnswersBottom + TallAnswersHeight + BarGap + BarHeight + BarGap;
     for (GameObject* object : {&tint, &panel}) {
@@ -211,8 +214,10 @@ void BuildPrompt(const LayoutKit& kit, bool globe, bool rightToLeft) {
     Place(extra.GetGameObject(), {0.4f, 0}, {1, 1}, {-12, -(60 + 12)}, {0, -36});
     extra.Label()->SetWordWrapping(true);
     screen.extraInfoLabel = &extra;
-    // The prompt's own controller, given once the "Panel" and "Tint" it moves are there.
-    root.GetComponent<Engine::Animator>()->SetController(kit.Controller("Animators/Prompt"));
+    // The stage's controller, given once the "Panel" and "Tint" it moves are there.
+    auto& stageAnimator = stage.AddComponent<Engine::Animator>();
+    stageAnimator.SetController(kit.Controller("Animators/Prompt"));
+    screen.stageAnimator = &stageAnimator;
     root.SetActive(true);
 }
 

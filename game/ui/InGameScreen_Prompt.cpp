@@ -132,7 +132,7 @@ void InGameScreen_Prompt::OnQuizStateChanged(QuizState newState) {
 }
 
 void InGameScreen_Prompt::SetTints(QuizState phase) {
-    Engine::Animator* animator = GetGameObject().GetComponent<Engine::Animator>();
+    Engine::Animator* animator = stageAnimator.Get();
     GameStates::InGameState* inGame = InGame();
     if (animator == nullptr || inGame == nullptr) {
         return;

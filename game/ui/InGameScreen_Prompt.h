@@ -25,6 +25,8 @@ namespace Zemlo::UI {
 
 class InGameScreen_Prompt : public Korvo::UI::Screen {
 public:
+    // Tints the glow behind the panel ("isQuestionFocus", "IsCorrectAnswer", "IsWrongAnswer").
+    Engine::Ref<Engine::Animator> stageAnimator;
     Engine::Ref<Korvo::UI::LabelHelper> questionCountLabel;
     Engine::Ref<Korvo::UI::LabelHelper> promptLabel;
     // The plain layout.

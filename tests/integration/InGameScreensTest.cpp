@@ -13,12 +13,14 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include <chrono>
 
 #include "engine/assets/AddressableImages.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
@@ -26,6 +28,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Vector2Int.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
@@ -255,6 +258,80 @@ TEST_F(InGameScreensTest, TapsKeysAndControllerFaceButtonsAnswer) {
         input->Click(keyboard, std::to_string((c.expected + 1) % 4 + 1));
         Step(2);
         EXPECT_EQ(InGame().lastSelectedIndex, c.expected);
+    }
+}
+
+// While a question waits each answer shows the key that picks it for the device in use: none
+// after a tap on a touchscreen, the digits 1 to 4 on grey key caps once a key is pressed, the
+// face button's glyph (west, south, north, east) without a cap once a controller is used.
+TEST_F(InGameScreensTest, EachAnswerShowsTheKeyThatPicksItOnTheDeviceInUse) {
+    Boot({1280, 720});
+    StartSession("flags", true);
+    auto hint = [&](int i) -> Korvo::UI::LabelHelper& { return *Buttons().answerButtons[i].keyHint; };
+    auto capShown = [&](int i) { return Buttons().answerButtons[i].keyCap->IsActiveAndEnabled(); };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(hint(i).GetGameObject().ActiveInHierarchy()) << i;
+    }
+    const Engine::InputDevicePtr keyboard = input->AddKeyboard();
+    input->Click(keyboard, "9");
+    Step(2);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(hint(i).GetGameObject().ActiveInHierarchy());
+        EXPECT_TRUE(capShown(i));
+        EXPECT_EQ(hint(i).Label()->Text(), std::to_string(i + 1));
+    }
+    const Engine::InputDevicePtr pad = input->AddGamepad(Engine::ControllerFamily::XInput);
+    input->Click(pad, "leftShoulder");
+    Step(2);
+    const char* glyphs[] = {"Xbox_X", "Xbox_A", "Xbox_Y", "Xbox_B"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(hint(i).GetGameObject().ActiveInHierarchy());
+        EXPECT_FALSE(capShown(i));
+        EXPECT_EQ(hint(i).Label()->Text(), std::string("<sprite name=") + glyphs[i] + ">");
+    }
+    // While the answer shows no key picks anything, and none is shown.
+    input->Click(pad, "buttonSouth");
+    Step(2);
+    ASSERT_EQ(Phase(), QuizState::ShowingAnswer);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(hint(i).GetGameObject().ActiveInHierarchy()) << i;
+    }
+}
+
+// The animators of the in-play screens find every object and property their clips move, so
+// that nothing is logged, and they do move them: the prompt's glow takes the wrong answer's red,
+// the answers left out fade away and the points pop-up fades in.
+TEST_F(InGameScreensTest, TheInPlayAnimatorsMoveWhatTheirClipsName) {
+    std::vector<std::string> warnings;
+    const Engine::Log::Sink previous = Engine::Log::SetSink([&](Engine::Log::Level level, std::string_view line) {
+        if (level != Engine::Log::Level::Info) {
+            warnings.emplace_back(line);
+        }
+    });
+    Boot({1280, 720});
+    StartSession("flags", false);
+    const int wrong = WrongIndex();
+    const int right = RightIndex();
+    Tap(MiddleOf(AnswerButton(wrong).GetTransform()));
+    StepSeconds(0.5f);
+    auto& prompt = *FindScreen<Zemlo::UI::InGameScreen_Prompt>();
+    const Engine::Color glow = prompt.GetTransform().Find("Stage/Tint")->GetGameObject().GetComponent<Engine::Image>()->GetColor();
+    EXPECT_GT(glow.a, 0.1f);
+    EXPECT_GT(glow.r, glow.g);
+
+    for (int i = 0; i < 4; ++i) {
+        const float alpha = Buttons().answerButtons[i].button->GetGameObject().GetComponent<Engine::CanvasGroup>()->Alpha();
+        EXPECT_NEAR(alpha, i == wrong || i == right ? 1.0f : 0.0f, 0.01f) << i;
+    }
+    WaitForQuestion();
+    Tap(MiddleOf(AnswerButton(RightIndex()).GetTransform()));
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Buttons().pointsPopup->GetGameObject().GetComponent<Engine::CanvasGroup>()->Alpha(), 1.0f, 0.01f);
+    Engine::Log::SetSink(previous);
+    for (const std::string& line : warnings) {
+        ADD_FAILURE() << line;
     }
 }
 

@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(ShippedControllersTest, ScreensShowAndHideOnIsVisibleEachEndingAtNormalisedTimeOne) {
-    for (const char* name : {"Screen", "Panel", "Prompt", "Visibility", "AnswerButton"}) {
+    for (const char* name : {"Screen", "Panel", "Visibility", "AnswerButton"}) {
         SCOPED_TRACE(name);
         Animator& animator = Load(name);
         Step();
@@ -152,8 +152,9 @@ TEST_F(ShippedControllersTest, ARevealRowJumpsToTheEndOfAnimateOutAndComesInOnIs
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
 }
 
+// The backgrounds and the prompt's glow take the tint of the moment; the prompt's panel lifts
+// while the question has the focus; the backgrounds darken.
 TEST_F(ShippedControllersTest, BackgroundsDarkenAndTakeTheTintOfTheMoment) {
-    Animator& animator = Load("Background");
     struct Case {
         const char* parameter;
         Engine::Color tint;
@@ -164,22 +165,37 @@ TEST_F(ShippedControllersTest, BackgroundsDarkenAndTakeTheTintOfTheMoment) {
         {"IsWrongAnswer", {1, 0.353f, 0.31f, 0.18f}},
         {nullptr, {0, 0, 0, 0}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.parameter ? c.parameter : "none");
-        for (const char* name : {"isQuestionFocus", "IsCorrectAnswer", "IsWrongAnswer"}) {
-            animator.SetBool(name, c.parameter && std::string(name) == c.parameter);
+    for (const char* controllerName : {"Background", "Prompt"}) {
+        SCOPED_TRACE(controllerName);
+        Animator& animator = Load(controllerName);
+        const bool prompt = std::string(controllerName) == "Prompt";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.parameter ? c.parameter : "none");
+            for (const char* name : {"isQuestionFocus", "IsCorrectAnswer", "IsWrongAnswer"}) {
+                animator.SetBool(name, c.parameter && std::string(name) == c.parameter);
+            }
+            Step(32);
+            const Engine::Color tint = ChildColor("Tint");
+            EXPECT_NEAR(tint.r, c.tint.r, 1e-4f);
+            EXPECT_NEAR(tint.g, c.tint.g, 1e-4f);
+            EXPECT_NEAR(tint.a, c.tint.a, 1e-4f);
+            if (prompt) {
+                const bool focus = c.parameter && std::string(c.parameter) == "isQuestionFocus";
+                EXPECT_NEAR(Child("Panel").LocalScale().x, focus ? 1.03f : 1.0f, 1e-4f);
+            }
         }
-        Step(32);
-        const Engine::Color tint = ChildColor("Tint");
-        EXPECT_NEAR(tint.g, c.tint.g, 1e-4f);
-        EXPECT_NEAR(tint.a, c.tint.a, 1e-4f);
+        if (!prompt) {
+            animator.SetBool("isDark", true);
+            Step(40);
+            EXPECT_NEAR(ChildColor("Shade").a, 0.4f, 1e-4f);
+            animator.SetBool("isDark", false);
+            Step(40);
+            EXPECT_NEAR(ChildColor("Shade").a, 0.0f, 1e-4f);
+        }
+        EXPECT_TRUE(errors.empty());
+        Engine::Object::Destroy(root);
+        Step();
     }
-    animator.SetBool("isDark", true);
-    Step(40);
-    EXPECT_NEAR(ChildColor("Shade").a, 0.4f, 1e-4f);
-    animator.SetBool("isDark", false);
-    Step(40);
-    EXPECT_NEAR(ChildColor("Shade").a, 0.0f, 1e-4f);
 }
 
 } // namespace

@@ -155,24 +155,32 @@ void BuildPreGame(const LayoutKit& kit) {
     screen.gameStatesToShowIn = {"GameStates.PreGameState"};
     GameObject& root = screen.GetGameObject();
 
-    // The header: the mode's picture above its name.
-    GameObject& picture = GameObject::CreateUI("HeaderPicture", root.GetTransform());
+    // The mode header: its picture above its name and, below, what the mode asks.
+    GameObject& headerObject = GameObject::CreateUI("GameHeader", root.GetTransform());
+    Stretch(headerObject);
+    auto& header = headerObject.AddComponent<GameHeader>();
+    GameObject& picture = GameObject::CreateUI("Icon", headerObject.GetTransform());
     Place(picture, {0.5f, 1}, {0.5f, 1}, {120, 96}, {0, -(32 + 48)});
     Engine::Image& pictureImage = AddImage(picture, nullptr, Engine::Color::White(), false);
     pictureImage.SetPreserveAspect(true);
     pictureImage.SetRaycastTarget(false);
-    screen.headerPicture = &pictureImage;
-    Korvo::UI::LabelHelper& name = AddLabel(kit, root, "HeaderName", TitleSize, Palette::TextPrimary);
+    header.icon = &pictureImage;
+    Korvo::UI::LabelHelper& name = AddLabel(kit, headerObject, "Title", TitleSize, Palette::TextPrimary);
     Place(name.GetGameObject(), {0.5f, 1}, {0.5f, 1}, {900, 72}, {0, -(32 + 96 + 16 + 36)});
-    screen.headerName = &name;
+    header.titleLabel = &name;
+    Korvo::UI::LabelHelper& info = AddLabel(kit, headerObject, "Info", BodySize, Palette::TextSecondary);
+    Place(info.GetGameObject(), {0.5f, 1}, {0.5f, 1}, {640, 72}, {0, -(32 + 96 + 16 + 72 + 8 + 36)});
+    info.Label()->SetWordWrapping(true);
+    header.infoLabel = &info;
+    screen.gameHeader = &header;
 
     Korvo::UI::LabelHelper& highScore = AddLabel(kit, root, "HighScore", TitleSize, Palette::Gold);
-    Place(highScore.GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 72}, {0, 40});
+    Place(highScore.GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 72}, {0, 16});
     highScore.SetLocalisationKey("PreGameScreen_HighScore");
     screen.highScore = &highScore;
 
     Engine::Toggle& practice = AddToggleRow(kit, root, "PracticeRow", "PreGameScreen_Practice");
-    Place(practice.GetTransform().Parent()->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 60}, {0, -56});
+    Place(practice.GetTransform().Parent()->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 60}, {0, -80});
     screen.practiceToggle = &practice;
 
     Korvo::UI::KorvoButton& play = AddTextButton(kit, root, "PlayButton", Palette::NeutralYellow, "PreGameScreen_Play");
@@ -186,10 +194,10 @@ void BuildPreGame(const LayoutKit& kit) {
         {"landmarks", "ModeLandmarks"},    {"people", "ModePeople"},       {"globe", "ModeGlobe"},
     };
     for (const auto& [guid, icon] : icons) {
-        screen.pictures[guid] = kit.Sprite(*kit.icons, icon);
+        header.icons[guid] = kit.Sprite(*kit.icons, icon);
     }
     for (const RegionCard& region : RegionCards) {
-        screen.pictures[region.guid] = kit.Sprite(*kit.flags, region.flag);
+        header.icons[region.guid] = kit.Sprite(*kit.flags, region.flag);
     }
     root.SetActive(true);
 }

@@ -55,9 +55,8 @@ void PreGameScreen::ShowActiveGameMode() {
     // The practice toggle keeps its value across visits and modes.
     const std::string guid = mode->GUID().GUID;
     previousGameModeGUID = guid;
-    if (Engine::Image* picture = headerPicture.Get()) {
-        const auto found = pictures.find(guid);
-        picture->SetSprite(found != pictures.end() ? found->second : nullptr);
+    if (GameHeader* header = gameHeader.Get()) {
+        header->SetToGameMode(*mode);
     }
     const auto track = gameModeMusics.find(dynamic_cast<const GameModes::Regions*>(mode) != nullptr ? std::string("regions") : guid);
     if (track != gameModeMusics.end() && track->second) {
@@ -70,9 +69,6 @@ void PreGameScreen::ShowActiveGameMode() {
         if (ZemloSaveGame::GameModeSavedData saved; saveGame->gameModeSavedData->TryGetValue(guid, saved)) {
             shownHighScore = saved.highScore;
         }
-    }
-    if (Korvo::UI::LabelHelper* name = headerName.Get()) {
-        name->SetLocalisationKey(mode->Name());
     }
     if (Korvo::UI::LabelHelper* label = highScore.Get()) {
         label->Refresh();

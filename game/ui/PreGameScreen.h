@@ -1,5 +1,5 @@
 #pragma once
-// PreGameScreen: the chosen mode's header (its picture and name), the player's high score in
+// PreGameScreen: the chosen mode's header (its picture, name and description), the player's high score in
 // it, the practice toggle, Play and Back. It keeps the identifier of the mode it last showed,
 // never the mode itself, which the front end replaces whenever another one is chosen.
 
@@ -15,22 +15,20 @@
 #include "framework/audio/MusicConfig.h"
 #include "framework/ui/KorvoButton.h"
 #include "framework/ui/LabelHelper.h"
+#include "game/ui/GameHeader.h"
 #include "game/ui/ZemloScreen.h"
 
 namespace Zemlo::UI {
 
 class PreGameScreen : public ZemloScreen {
 public:
-    Engine::Ref<Engine::Image> headerPicture;
-    Engine::Ref<Korvo::UI::LabelHelper> headerName;
+    Engine::Ref<GameHeader> gameHeader;
     Engine::Ref<Korvo::UI::LabelHelper> highScore;
     Engine::Ref<Engine::Toggle> practiceToggle;
     Engine::Ref<Korvo::UI::KorvoButton> playButton;
     Engine::Ref<Korvo::UI::KorvoButton> backButton;
     // The music for each mode's identifier; "regions" for every regional mode.
     std::map<std::string, Engine::Ref<Korvo::Audio::MusicConfig>> gameModeMusics;
-    // The header's picture for each mode's identifier.
-    std::map<std::string, std::shared_ptr<const Engine::Sprite>> pictures;
 
     // The identifier of the mode shown last; empty before the first.
     const std::string& PreviousGameModeGUID() const { return previousGameModeGUID; }

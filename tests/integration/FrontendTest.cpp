@@ -282,9 +282,15 @@ TEST_F(FrontendTest, CardsAndBackButtonsWalkTheSelectionsAndThePreGameScreen) {
         const GameMode* mode = ActiveGameMode();
         EXPECT_EQ(mode != nullptr ? mode->GUID().GUID : std::string(), step.activeGUID);
     }
-    // The pre-game screen keeps the identifier of the mode it showed, not the mode.
+    // The pre-game screen keeps the identifier of the mode it showed, not the mode; its mode
+    // header shows that mode's icon, name and description.
     auto& preGame = ShowScreen<Zemlo::UI::PreGameScreen>();
     EXPECT_EQ(preGame.PreviousGameModeGUID(), "globe");
+    const Zemlo::UI::GameHeader& header = *preGame.gameHeader;
+    EXPECT_EQ(header.titleLabel->Label()->Text(), Korvo::Language::Localisation::GetLocalisedString(ActiveGameMode()->Name()).value_or("?"));
+    EXPECT_EQ(header.infoLabel->Label()->Text(),
+              Korvo::Language::Localisation::GetLocalisedString(ActiveGameMode()->Description()).value_or("?"));
+    EXPECT_EQ(header.icon->GetSprite(), header.icons.at("globe"));
 }
 
 // The high score stands in its language's text, grouped as the language groups digits, in

@@ -8,7 +8,7 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* Latin = "Noto Sans";
+constexpr const char* Latin = LatinFamily.data();
 constexpr const char* Arabic = "Noto Sans Arabic";
 constexpr const char* Devanagari = "Noto Sans Devanagari";
 
@@ -83,5 +83,7 @@ std::vector<std::string> FontFamiliesForLanguage(std::string_view languageTag) {
     }
     return families;
 }
+
+bool IsCjkFamily(std::string_view family) { return family.starts_with("Noto Sans CJK"); }
 
 } // namespace Engine

@@ -14,4 +14,9 @@ namespace Engine {
 // subtag (Hans/CN/SG: SC, Hant/TW: TC, HK/MO: HK), plain "zh" is Simplified.
 std::vector<std::string> FontFamiliesForLanguage(std::string_view languageTag);
 
+// The family of Latin text, digits included.
+inline constexpr std::string_view LatinFamily = "Noto Sans";
+// One of the Chinese, Japanese and Korean families.
+bool IsCjkFamily(std::string_view family);
+
 } // namespace Engine

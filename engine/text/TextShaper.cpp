@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Exceptions.h"
+#include "engine/text/FontFamilies.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/internal/FontFace.h"
 #include "engine/text/internal/Unicode.h"
@@ -83,14 +84,29 @@ void ResolveScripts(std::vector<hb_script_t>& scripts, const std::vector<std::ui
     }
 }
 
+// Picks each character's face: the first of the list that has it, a neighbour's for marks and
+// neutral characters that it can draw. In text whose first face is a CJK one, Latin letters,
+// digits and ASCII punctuation come from the Latin family when it is listed: the CJK faces'
+// own proportional Latin (a footed 1, another comma) would set numbers apart from the rest.
 class FaceChooser {
 public:
     FaceChooser(FontLibrary& fonts, std::span<const FontFaceId> faces)
-        : fonts(fonts), faces(faces) {}
+        : fonts(fonts), faces(faces) {
+        if (IsCjkFamily(fonts.Info(faces.front()).family)) {
+            for (FontFaceId face : faces) {
+                if (fonts.Info(face).family == LatinFamily) {
+                    latin = face;
+                }
+            }
+        }
+    }
 
     FontFaceId Choose(char32_t c, hb_script_t script, FontFaceId previous) {
         if (TextUnicode::IsDefaultIgnorable(c)) {
             return previous.IsValid() ? previous : faces.front();
+        }
+        if (latin.IsValid() && c > U' ' && c < 0x7F && fonts.HasGlyph(latin, c)) {
+            return latin;
         }
         if (IsWeakScript(script) && previous.IsValid() && fonts.HasGlyph(previous, c)) {
             return previous;
@@ -106,6 +122,7 @@ public:
 private:
     FontLibrary& fonts;
     std::span<const FontFaceId> faces;
+    FontFaceId latin; // invalid unless the text is CJK and the Latin family is listed
 };
 
 void ShapeRun(ShapedRun& run, FontFace* face, hb_buffer_t* buffer,

@@ -84,6 +84,37 @@ TEST_F(TextShaperTest, TheSameHanCharacterTakesItsRegionalFormInEachChineseAndJa
     }
 }
 
+// In Chinese, Japanese and Korean text the Latin letters, digits and ASCII punctuation come from
+// the Latin family, as in every other language; the CJK characters from the regional face.
+// Arabic keeps its own face's digits.
+TEST_F(TextShaperTest, CjkTextDrawsItsLatinLettersAndDigitsWithTheLatinFamily) {
+    const struct {
+        const char* tag;
+        const char* text;
+        const char* cjkFamily;
+    } cases[] = {
+        {"ja", "の1ゲームで1,500点", "Noto Sans CJK JP"},
+        {"zh-CN", "第3题: 100%", "Noto Sans CJK SC"},
+        {"ko", "1,500점 OK", "Noto Sans CJK KR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const ShapedParagraph shaped = Shape(c.text, c.tag);
+        for (const ShapedGlyph& glyph : shaped.VisualGlyphs()) {
+            const char32_t character = shaped.text[glyph.cluster];
+            if (character == U' ') {
+                continue;
+            }
+            SCOPED_TRACE(static_cast<unsigned>(character));
+            EXPECT_EQ(Fonts().Info(glyph.face).family, character < 0x7F ? "Noto Sans" : c.cjkFamily);
+        }
+    }
+    const ShapedParagraph arabic = Shape("عدد 1234", "ar");
+    for (const ShapedGlyph& glyph : arabic.VisualGlyphs()) {
+        EXPECT_EQ(Fonts().Info(glyph.face).family, "Noto Sans Arabic");
+    }
+}
+
 TEST_F(TextShaperTest, ARightToLeftParagraphPutsItsFirstLatinWordRightmost) {
     const ShapedParagraph ltr = Shape("one two", "en", false);
     const ShapedParagraph rtl = Shape("one two", "en", true);

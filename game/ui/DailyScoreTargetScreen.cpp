@@ -142,10 +142,18 @@ void DailyScoreTargetScreen::OnScreenUpdate() {
 void DailyScoreTargetScreen::ShowBars(float score) {
     for (std::size_t i = 0; i < progressBarFills.size() && i < DailyScoreTargetState::ScoreTargets.size(); ++i) {
         if (Engine::Image* fill = progressBarFills[i].Get()) {
-            // The rounded fill is stretched over its share of the track rather than cut.
+            // The rounded fill is stretched over its share of the track rather than cut, and never
+            // drawn narrower than it is tall, so that a small share still shows as a round cap.
             const float amount = DailyScoreTargetState::TargetFill(i, score);
             auto& rect = static_cast<Engine::RectTransform&>(fill->GetTransform());
             rect.SetAnchorMax({amount, rect.AnchorMax().y});
+            if (const auto* track = dynamic_cast<const Engine::RectTransform*>(rect.Parent())) {
+                const Engine::Rect trackRect = track->GetRect();
+                const float extra = std::max(0.0f, trackRect.height - amount * trackRect.width);
+                rect.SetPivot({0.0f, rect.Pivot().y});
+                rect.SetSizeDelta({extra, rect.SizeDelta().y});
+                rect.SetAnchoredPosition({0.0f, rect.AnchoredPosition().y});
+            }
             fill->SetEnabled(amount > 0.0f);
         }
     }

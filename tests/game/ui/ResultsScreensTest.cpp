@@ -19,6 +19,7 @@
 #include "framework/text/Formatting.h"
 #include "framework/ui/Screen.h"
 #include "framework/util/Easings.h"
+#include "engine/core/RectTransform.h"
 #include "game/states/DailyScoreTargetState.h"
 #include "game/states/GameSelectState.h"
 #include "game/states/PostGameState.h"
@@ -293,6 +294,16 @@ TEST_F(ResultsScreensTest, TheBarsFillFromTheDayBeforeAndOnlyTargetsPassedNowSou
         EXPECT_FLOAT_EQ(screen.CurrentScore(), before) << "nothing moves for the first second";
         for (std::size_t bar = 0; bar < 3; ++bar) {
             EXPECT_FLOAT_EQ(screen.BarFill(bar), DailyScoreTargetState::TargetFill(bar, before)) << bar;
+        }
+        // Just after the fill starts a bar's share is a sliver: it still shows as a round cap.
+        StepUntil([&] { return States().TimeSinceLastStateChange() >= DailyScoreTargetScreen::FillDelay + 2 * FrameTime; });
+        for (std::size_t bar = 0; bar < 3; ++bar) {
+            if (screen.BarFill(bar) > 0.0f) {
+                auto* fill = static_cast<Engine::RectTransform*>(screen.GetTransform().Find("Bar" + std::to_string(bar) + "/Fill"));
+                ASSERT_NE(fill, nullptr);
+                const auto corners = fill->GetWorldCorners();
+                EXPECT_GE(corners[2].x - corners[1].x, corners[1].y - corners[0].y - 1e-3f) << bar;
+            }
         }
         StepUntil([&] { return States().TimeSinceLastStateChange() >= DailyScoreTargetScreen::FillDelay + duration / 2; });
         const float t = (States().TimeSinceLastStateChange() - DailyScoreTargetScreen::FillDelay) / duration;

@@ -45,6 +45,7 @@
 #include "game/quiz/UKRegionDataLibrary.h"
 #include "game/quiz/USARegionDataLibrary.h"
 #include "game/screens/SelfDestructAfterLoading.h"
+#include "game/services/AccessibilitySystem.h"
 #include "game/services/AchievementsSystem.h"
 #include "game/services/AdvertisingSystem.h"
 #include "game/services/AnalyticsSystem.h"
@@ -84,6 +85,7 @@ void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
     registry.Register<AdvertisingSystem, Systems::System>("AdvertisingSystem");
     registry.Register<AnalyticsSystem, Systems::System>("AnalyticsSystem");
     registry.Register<MobileNotificationsSystem, Systems::System>("MobileNotificationsSystem");
+    registry.Register<AccessibilitySystem, Systems::System>("AccessibilitySystem");
 
     // Game states, which screens name by class.
     registry.Register<GameStates::LoadingToFrontendState, Korvo::GameState>("GameStates.LoadingToFrontendState");

@@ -517,7 +517,7 @@ void Animator::Awake() {
 }
 
 void Animator::LateUpdate() {
-    Advance(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    Advance(speed * (updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()));
 }
 
 } // namespace Engine

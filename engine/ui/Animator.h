@@ -55,6 +55,8 @@ public:
     void Rebind();
 
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    // Multiplies the clock's step in LateUpdate: 2 plays everything in half the time.
+    float speed = 1;
 
     // Parameters by name or id. An unknown parameter, or one of another type, is logged as a
     // warning and ignored (reads give false or 0).

@@ -14,6 +14,7 @@
 #include "game/quiz/QuestionManager.h"
 #include "game/quiz/Quiz.h"
 #include "game/services/AnalyticsSystem.h"
+#include "game/services/GameHistory.h"
 #include "game/services/PrimarySaveGame.h"
 #include "game/services/ZemloSaveGame.h"
 #include "game/states/AnswerVibration.h"
@@ -110,6 +111,7 @@ void InGameState::Setup() {
     SetQuizState(QuizState::LoadingQuestion);
     didCompleteAllQuestions = false;
     numOfFastAnswers = 0;
+    numOfRightAnswers = 0;
     if (auto* analytics = Korvo::Systems::Get<AnalyticsSystem>(); analytics && saveGame) {
         analytics->LogStartOfLevel(activeGameMode->GUID(), *saveGame);
     }
@@ -233,6 +235,9 @@ void InGameState::OnQuizStateChanged(QuizState newState) {
         LoadIcon();
         break;
     case QuizState::ShowingAnswer:
+        if (WasLastQuestionAnsweredCorrectly()) {
+            numOfRightAnswers += 1;
+        }
         if (WasLastQuestionAnsweredCorrectly() && Quiz::IsTimerEnabled() &&
             Quiz::GetQuestionTimeRemaining01() > TimerFastAnswersAmount) {
             numOfFastAnswers += 1;
@@ -276,7 +281,8 @@ void InGameState::FinishSession() {
     if (quizState == QuizState::GameOver) {
         return;
     }
-    didCompleteAllQuestions = Quiz::GetCurrentQuestionCount() >= activeGameMode->NumOfQuestionsInASession();
+    const std::int32_t questionsAsked = Quiz::GetCurrentQuestionCount();
+    didCompleteAllQuestions = questionsAsked >= activeGameMode->NumOfQuestionsInASession();
     SetQuizState(QuizState::GameOver);
     Quiz::Cleanup();
     const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::GetValidated();
@@ -296,6 +302,10 @@ void InGameState::FinishSession() {
             statistics.lifetimeScore += NotNegative(bonuses);
         });
         PrimarySaveGame::WriteToDisk();
+        GameHistory::Record(activeGameMode->GUID().GUID, {.score = std::max(total, 0),
+                                                          .rightAnswers = numOfRightAnswers,
+                                                          .questionsAsked = questionsAsked,
+                                                          .day = now.ticks / TicksPerDay});
         if (auto* analytics = Korvo::Systems::Get<AnalyticsSystem>()) {
             analytics->LogEndOfLevel(activeGameMode->GUID(), total, *saveGame);
         }

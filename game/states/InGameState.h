@@ -60,6 +60,8 @@ public:
     Engine::AddressableImageHandle assetHandle;
     bool didCompleteAllQuestions = false;
     std::int32_t numOfFastAnswers = 0;
+    // Questions of this session answered right, for the progress history.
+    std::int32_t numOfRightAnswers = 0;
     // The current picture has loaded, failed to load, or there is none.
     bool isIconLoaded = false;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
+#include "game/services/AccessibilitySystem.h"
 
 namespace Zemlo::UI {
 
@@ -26,7 +27,8 @@ void DriftingMap::Update() {
     const float pixelWidth = corners[2].x - corners[0].x;
     const float stepUnits = pixelWidth > 0 ? stepPixels * width / pixelWidth : 0.0f;
     const Korvo::GameStateSystem* states = Korvo::Systems::Get<Korvo::GameStateSystem>();
-    if (states == nullptr || states->UnscaledTimeSinceLastStateChange() < restAfterSeconds) {
+    const bool drifts = states == nullptr || states->UnscaledTimeSinceLastStateChange() < restAfterSeconds;
+    if (drifts && !AccessibilitySystem::ReducesMotion()) {
         driftTime = std::fmod(driftTime + Engine::Time::UnscaledDeltaTime(), period);
     }
     const float phase = driftTime / period;

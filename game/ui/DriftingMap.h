@@ -5,7 +5,7 @@
 // moves in whole steps of `stepPixels` screen pixels, so between two steps the frame is the same
 // and the frame renderer draws nothing. The map drifts for `restAfterSeconds` after each change
 // of the game's state and then holds still until the next one, so a screen left alone draws
-// nothing at all.
+// nothing at all. With reduced motion it holds still.
 
 #include "engine/core/Behaviour.h"
 

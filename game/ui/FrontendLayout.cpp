@@ -26,6 +26,7 @@
 #include "game/ui/ProfileScreen.h"
 #include "game/ui/RegionSelectScreen.h"
 #include "game/ui/TitleScreen.h"
+#include "game/ui/WindowShapeLayout.h"
 
 namespace Zemlo::UI {
 
@@ -257,27 +258,57 @@ Engine::Toggle& AddColumnToggle(const LayoutKit& kit, GameObject& column, const 
     return toggle;
 }
 
+// A grid of rows of `cell` size: two columns in a wide window, one in a tall one, `rows` rows
+// of it in each (hidden rows close up).
+GameObject& AddRowGrid(GameObject& column, const std::string& name, Vector2 cell, int rows) {
+    GameObject& grid = GameObject::CreateUI(name, column.GetTransform());
+    auto& layout = grid.AddComponent<Engine::GridLayoutGroup>();
+    layout.SetCellSize(cell);
+    layout.SetSpacing({2 * 16, 16});
+    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    auto& shape = grid.AddComponent<WindowShapeLayout>();
+    const auto height = [&](int count) { return static_cast<float>(count) * cell.y + static_cast<float>(count - 1) * 16; };
+    shape.wide.size = {2 * cell.x + 2 * 16, height((rows + 1) / 2)};
+    shape.tall.size = {cell.x, height(rows)};
+    RectOf(grid).SetSizeDelta(shape.tall.size);
+    return grid;
+}
+
+// A heading over a value scroller, as one cell of a row grid.
+Korvo::UI::KorvoScroller& AddScrollerCell(const LayoutKit& kit, GameObject& grid, const std::string& value, const char* key) {
+    GameObject& cell = GameObject::CreateUI(value + "Cell", grid.GetTransform());
+    Korvo::UI::LabelHelper& heading = AddLabel(kit, cell, value + "Heading", BodySize, Palette::TextSecondary);
+    Place(heading.GetGameObject(), {0, 1}, {1, 1}, {0, 44}, {0, -22});
+    heading.SetLocalisationKey(key);
+    GameObject& row = GameObject::CreateUI(value + "Row", cell.GetTransform());
+    Place(row, {0, 0}, {1, 0}, {0, 76}, {0, 38});
+    return AddScroller(kit, row, value, {320, 76}, BodySize);
+}
+
 void BuildOptions(const LayoutKit& kit) {
     auto& screen = MakeScreen<OptionsScreen>(kit, "OptionsScreen", 0, "Animators/Screen");
     screen.music = kit.Music("Audio/Music/FrontEnd");
     screen.gameStatesToShowIn = {"GameStates.OptionsState"};
     GameObject& root = screen.GetGameObject();
     AddHeading(kit, root, "OptionsScreen_Title");
+    // The toggles, then the two scrollers: side by side in a wide window, stacked in a tall one.
     GameObject& column = AddColumn(root, 480);
-    screen.musicToggle = &AddColumnToggle(kit, column, "MusicRow", "OptionsScreen_Music");
-    screen.sfxToggle = &AddColumnToggle(kit, column, "SoundRow", "OptionsScreen_Sound");
-    screen.vibrationToggle = &AddColumnToggle(kit, column, "VibrationRow", "OptionsScreen_Vibration");
-    screen.fullscreenToggle = &AddColumnToggle(kit, column, "FullScreenRow", "OptionsScreen_FullScreen");
+    GameObject& toggles = AddRowGrid(column, "Toggles", {480, 60}, 5);
+    screen.musicToggle = &AddToggleRow(kit, toggles, "MusicRow", "OptionsScreen_Music");
+    screen.sfxToggle = &AddToggleRow(kit, toggles, "SoundRow", "OptionsScreen_Sound");
+    screen.vibrationToggle = &AddToggleRow(kit, toggles, "VibrationRow", "OptionsScreen_Vibration");
+    screen.fullscreenToggle = &AddToggleRow(kit, toggles, "FullScreenRow", "OptionsScreen_FullScreen");
+    screen.reduceMotionToggle = &AddToggleRow(kit, toggles, "ReduceMotionRow", "OptionsScreen_ReduceMotion");
 
-    Korvo::UI::LabelHelper& languageHeading = AddLabel(kit, column, "LanguageHeading", BodySize, Palette::TextSecondary);
-    RectOf(languageHeading.GetGameObject()).SetSizeDelta({480, 44});
-    languageHeading.SetLocalisationKey("OptionsScreen_Language");
-    GameObject& languageRow = GameObject::CreateUI("LanguageRow", column.GetTransform());
-    RectOf(languageRow).SetSizeDelta({480, 76});
-    Korvo::UI::KorvoScroller& scroller = AddScroller(kit, languageRow, "Language", {320, 76}, BodySize);
-    screen.languageScroller = &scroller;
-    screen.previousLanguageButton = scroller.prevButton.Get();
-    screen.nextLanguageButton = scroller.nextButton.Get();
+    GameObject& scrollers = AddRowGrid(column, "Scrollers", {480, 44 + 8 + 76}, 2);
+    Korvo::UI::KorvoScroller& language = AddScrollerCell(kit, scrollers, "Language", "OptionsScreen_Language");
+    screen.languageScroller = &language;
+    screen.previousLanguageButton = language.prevButton.Get();
+    screen.nextLanguageButton = language.nextButton.Get();
+    Korvo::UI::KorvoScroller& textSize = AddScrollerCell(kit, scrollers, "TextSize", "OptionsScreen_TextSize");
+    screen.textSizeScroller = &textSize;
+    screen.previousTextSizeButton = textSize.prevButton.Get();
+    screen.nextTextSizeButton = textSize.nextButton.Get();
     screen.firstSelectedButton = screen.musicToggle.Get();
     screen.backButton = &AddBackButton(kit, root);
     root.SetActive(true);

@@ -15,6 +15,7 @@
 #include "framework/util/Easings.h"
 #include "game/quiz/Quiz.h"
 #include "game/quiz/Regions.h"
+#include "game/services/AccessibilitySystem.h"
 #include "game/states/InGameState.h"
 #include "game/states/PauseState.h"
 
@@ -209,7 +210,7 @@ void InGameScreen_Footer::RefreshScore() {
             lastTickScore = number;
             PlaySound(scoreTickSFX.Get());
         }
-        if (shaken != nullptr && score > 0 && displayedScore > 0) {
+        if (shaken != nullptr && score > 0 && displayedScore > 0 && !AccessibilitySystem::ReducesMotion()) {
             const float angle = Engine::Random::Range(-scoreShakeAmount, scoreShakeAmount) * (1 - displayedScore / score);
             shaken->SetLocalRotation(Engine::Quaternion::Euler({0, 0, angle}));
         }

@@ -2,9 +2,9 @@
 // InGameScreen_Footer: the strip along the bottom edge of a scored session: the lives, the
 // streak multiplier, the score and the pause button (Escape pauses too). The score waits
 // TimeBeforeScoreCountsUp after points are won, then counts up with a tick and a shake that
-// settles as it arrives; the streak box flashes green after a right answer and red when a
-// streak of two or more is lost; a lost life turns the lives box red and takes a heart a second
-// later. It starts the mode's music.
+// settles as it arrives (no shake with reduced motion); the streak box flashes green after a
+// right answer and red when a streak of two or more is lost; a lost life turns the lives box red
+// and takes a heart a second later. It starts the mode's music.
 
 #include <array>
 #include <cstdint>

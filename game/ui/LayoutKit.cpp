@@ -8,6 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/render/TextLabel.h"
 #include "framework/ui/ButtonSFX.h"
+#include "game/services/AccessibilitySystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/ui/BackShortcut.h"
 #include "game/ui/BackdropGradient.h"
@@ -17,6 +18,7 @@
 #include "game/ui/HitArea.h"
 #include "game/ui/MirroredInRightToLeft.h"
 #include "game/ui/PillToggle.h"
+#include "game/ui/ScaledText.h"
 #include "game/ui/StartAlignedLabel.h"
 
 namespace Zemlo::UI {
@@ -111,8 +113,9 @@ Korvo::UI::LabelHelper& AddLabel(const LayoutKit& kit, GameObject& parent, const
     GameObject& object = GameObject::CreateUI(name, parent.GetTransform());
     auto& label = object.AddComponent<Engine::TextLabel>();
     label.SetBestFit(true);
-    label.SetMaxFontSize(size);
-    label.SetMinFontSize(size * BestFitShrink);
+    auto& scaled = object.AddComponent<ScaledText>();
+    scaled.roleSize = size;
+    scaled.Apply(AccessibilitySystem::CurrentTextScale());
     label.SetHorizontalAlignment(Engine::HorizontalAlignment::Centre);
     label.SetVerticalAlignment(Engine::VerticalAlignment::Middle);
     label.SetColor(color);

@@ -13,10 +13,13 @@
 #include "framework/language/Localisation.h"
 #include "framework/platform/Hardware.h"
 #include "framework/platform/PlatformSystem.h"
+#include "engine/render/TextLabel.h"
+#include "game/services/AccessibilitySystem.h"
 #include "game/services/PrimarySaveGame.h"
 #include "game/services/ZemloSaveGame.h"
 #include "game/states/OptionsState.h"
 #include "game/ui/FullScreen.h"
+#include "game/ui/NumberPlaceholder.h"
 #include "game/ui/ScreenInput.h"
 
 namespace Zemlo::UI {
@@ -47,30 +50,35 @@ void SetWithoutNotify(Engine::Toggle* toggle, bool isOn) {
 
 } // namespace
 
-void OptionsScreen::Start() {
-    if (Korvo::UI::KorvoButton* back = backButton.Get()) {
-        back->onClick.Add(this, &OptionsScreen::OnBackPressed);
-    }
-    if (Korvo::UI::KorvoButton* previous = previousLanguageButton.Get()) {
-        previous->onClick.Add(this, &OptionsScreen::OnPreviousLanguagePressed);
-    }
-    if (Korvo::UI::KorvoButton* next = nextLanguageButton.Get()) {
-        next->onClick.Add(this, &OptionsScreen::OnNextLanguagePressed);
-    }
-}
+void OptionsScreen::Start() { ListenToButtons(true); }
 
 void OptionsScreen::OnDestroy() {
     Screen::OnDestroy();
     ListenToToggles(false);
     ListenToScroller(false);
-    if (Korvo::UI::KorvoButton* back = backButton.Get()) {
-        back->onClick.Remove(this, &OptionsScreen::OnBackPressed);
-    }
-    if (Korvo::UI::KorvoButton* previous = previousLanguageButton.Get()) {
-        previous->onClick.Remove(this, &OptionsScreen::OnPreviousLanguagePressed);
-    }
-    if (Korvo::UI::KorvoButton* next = nextLanguageButton.Get()) {
-        next->onClick.Remove(this, &OptionsScreen::OnNextLanguagePressed);
+    ListenToButtons(false);
+}
+
+void OptionsScreen::ListenToButtons(bool listen) {
+    const std::pair<Korvo::UI::KorvoButton*, void (OptionsScreen::*)()> buttons[] = {
+        {backButton.Get(), &OptionsScreen::OnBackPressed},
+        {previousLanguageButton.Get(), &OptionsScreen::OnPreviousLanguagePressed},
+        {nextLanguageButton.Get(), &OptionsScreen::OnNextLanguagePressed},
+        {previousTextSizeButton.Get(), &OptionsScreen::OnPreviousTextSizePressed},
+        {nextTextSizeButton.Get(), &OptionsScreen::OnNextTextSizePressed},
+    };
+    ListenToClicks(*this, buttons, listen);
+    if (Korvo::UI::KorvoScroller* scroller = textSizeScroller.Get()) {
+        for (Korvo::UI::LabelHelper* label : {scroller->firstLabel.Get(), scroller->secondLabel.Get()}) {
+            if (label == nullptr) {
+                continue;
+            }
+            if (listen) {
+                label->onLabelDidRefresh.Add(this, &OptionsScreen::OnTextSizeLabelRefreshed);
+            } else {
+                label->onLabelDidRefresh.Remove(this, &OptionsScreen::OnTextSizeLabelRefreshed);
+            }
+        }
     }
 }
 
@@ -98,7 +106,15 @@ void OptionsScreen::ShowFromSaveGame() {
         SetWithoutNotify(vibrationToggle.Get(), !saveGame->isVibrationDisabled);
     }
     SetWithoutNotify(fullscreenToggle.Get(), hardware != nullptr && !hardware->GetCurrentIsWindowed());
+    const auto* accessibility = Korvo::Systems::Get<AccessibilitySystem>();
+    SetWithoutNotify(reduceMotionToggle.Get(), accessibility != nullptr && accessibility->IsMotionReduced());
     ListenToToggles(true);
+    if (Korvo::UI::KorvoScroller* scroller = textSizeScroller.Get()) {
+        const auto& sizes = AccessibilitySystem::TextScalePercents;
+        const int current = accessibility != nullptr ? accessibility->TextScalePercent() : sizes[0];
+        scroller->numOfContents = static_cast<int>(sizes.size());
+        scroller->startIndex = static_cast<int>(std::find(sizes.begin(), sizes.end(), current) - sizes.begin());
+    }
 
     supportedLanguages = Localisation::GetSupportedLanguages();
     if (Korvo::UI::KorvoScroller* scroller = languageScroller.Get()) {
@@ -136,20 +152,29 @@ void OptionsScreen::ListenToToggles(bool listen) {
         {sfxToggle.Get(), &OptionsScreen::OnSfxToggleChanged},
         {vibrationToggle.Get(), &OptionsScreen::OnVibrationToggleChanged},
         {fullscreenToggle.Get(), &OptionsScreen::OnFullscreenToggleChanged},
+        {reduceMotionToggle.Get(), &OptionsScreen::OnReduceMotionToggleChanged},
     };
     ListenToValueChanges(*this, toggles, listen);
 }
 
 void OptionsScreen::ListenToScroller(bool listen) {
-    Korvo::UI::KorvoScroller* scroller = languageScroller.Get();
-    if (listen == isListeningToScroller || scroller == nullptr) {
+    if (listen == isListeningToScroller) {
         return;
     }
     isListeningToScroller = listen;
-    if (listen) {
-        scroller->onLabelNeedsUpdate.Add(this, &OptionsScreen::OnLanguageLabelNeedsUpdate);
-    } else {
-        scroller->onLabelNeedsUpdate.Remove(this, &OptionsScreen::OnLanguageLabelNeedsUpdate);
+    const std::pair<Korvo::UI::KorvoScroller*, void (OptionsScreen::*)(int, Korvo::UI::LabelHelper*)> scrollers[] = {
+        {languageScroller.Get(), &OptionsScreen::OnLanguageLabelNeedsUpdate},
+        {textSizeScroller.Get(), &OptionsScreen::OnTextSizeLabelNeedsUpdate},
+    };
+    for (const auto& [scroller, handler] : scrollers) {
+        if (scroller == nullptr) {
+            continue;
+        }
+        if (listen) {
+            scroller->onLabelNeedsUpdate.Add(this, handler);
+        } else {
+            scroller->onLabelNeedsUpdate.Remove(this, handler);
+        }
     }
 }
 
@@ -173,6 +198,41 @@ void OptionsScreen::OnLanguageLabelNeedsUpdate(int index, Korvo::UI::LabelHelper
     if (saveGame) {
         saveGame->languageOverride = language;
     }
+}
+
+void OptionsScreen::OnTextSizeLabelNeedsUpdate(int index, Korvo::UI::LabelHelper* label) {
+    const auto& sizes = AccessibilitySystem::TextScalePercents;
+    if (label == nullptr || index < 0 || index >= static_cast<int>(sizes.size())) {
+        return;
+    }
+    const int percent = sizes[static_cast<std::size_t>(index)];
+    const auto shown = std::find_if(textSizeLabels.begin(), textSizeLabels.end(), [label](const auto& entry) { return entry.first == label; });
+    if (shown != textSizeLabels.end()) {
+        shown->second = percent;
+    } else {
+        textSizeLabels.emplace_back(label, percent);
+    }
+    label->SetLocalisationKey("Format_Percent");
+    // Applied at once, so the player sees the size they are choosing.
+    if (auto* accessibility = Korvo::Systems::Get<AccessibilitySystem>(); accessibility != nullptr && accessibility->TextScalePercent() != percent) {
+        accessibility->SetTextScalePercent(percent);
+    }
+}
+
+void OptionsScreen::OnTextSizeLabelRefreshed(Korvo::UI::LabelHelper& label) {
+    const auto shown = std::find_if(textSizeLabels.begin(), textSizeLabels.end(), [&label](const auto& entry) { return entry.first == &label; });
+    Engine::TextLabel* text = label.Label();
+    if (shown != textSizeLabels.end() && text != nullptr) {
+        text->SetText(ReplaceNumberPlaceholder(text->Text(), shown->second, text->RightToLeft()));
+    }
+}
+
+void OptionsScreen::OnReduceMotionToggleChanged(bool isOn) {
+    auto* accessibility = Korvo::Systems::Get<AccessibilitySystem>();
+    if (CurrentStateIfInputAllowed<GameStates::OptionsState>(*this) == nullptr || accessibility == nullptr) {
+        return;
+    }
+    accessibility->SetMotionReduced(isOn);
 }
 
 void OptionsScreen::OnMusicToggleChanged(bool isOn) {
@@ -229,6 +289,18 @@ void OptionsScreen::OnPreviousLanguagePressed() {
 
 void OptionsScreen::OnNextLanguagePressed() {
     if (Korvo::UI::KorvoScroller* scroller = languageScroller.Get()) {
+        scroller->DoScrollRight();
+    }
+}
+
+void OptionsScreen::OnPreviousTextSizePressed() {
+    if (Korvo::UI::KorvoScroller* scroller = textSizeScroller.Get()) {
+        scroller->DoScrollLeft();
+    }
+}
+
+void OptionsScreen::OnNextTextSizePressed() {
+    if (Korvo::UI::KorvoScroller* scroller = textSizeScroller.Get()) {
         scroller->DoScrollRight();
     }
 }

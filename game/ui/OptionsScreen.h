@@ -3,7 +3,10 @@
 // and Back. Entry 0 of the scroller is the device's own language, entry n the n-th supported
 // language, each named in its own language. While the player browses, the interface keeps the
 // language it had; the one on display when the screen leaves becomes the game's language.
+// Beside them, the text size scroller and the reduce-motion toggle change the
+// AccessibilitySystem's choices at once (stored there, not in the save game).
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -26,6 +29,10 @@ public:
     Engine::Ref<Korvo::UI::KorvoButton> previousLanguageButton;
     Engine::Ref<Korvo::UI::KorvoButton> nextLanguageButton;
     Engine::Ref<Korvo::UI::KorvoButton> backButton;
+    Engine::Ref<Engine::Toggle> reduceMotionToggle;
+    Engine::Ref<Korvo::UI::KorvoScroller> textSizeScroller;
+    Engine::Ref<Korvo::UI::KorvoButton> previousTextSizeButton;
+    Engine::Ref<Korvo::UI::KorvoButton> nextTextSizeButton;
 
     std::vector<Korvo::Language::Language> supportedLanguages;
     Korvo::Language::Language currentDisplayLanguage = Korvo::Language::Language::None;
@@ -42,6 +49,13 @@ private:
     void ApplyChosenLanguage();
 
     void OnLanguageLabelNeedsUpdate(int index, Korvo::UI::LabelHelper* label);
+    void OnTextSizeLabelNeedsUpdate(int index, Korvo::UI::LabelHelper* label);
+    // Puts the text size a scroller label stands for into its "%i".
+    void OnTextSizeLabelRefreshed(Korvo::UI::LabelHelper& label);
+    void OnReduceMotionToggleChanged(bool isOn);
+    void OnPreviousTextSizePressed();
+    void OnNextTextSizePressed();
+    void ListenToButtons(bool listen);
     void OnMusicToggleChanged(bool isOn);
     void OnSfxToggleChanged(bool isOn);
     void OnVibrationToggleChanged(bool isOn);
@@ -50,6 +64,8 @@ private:
     void OnNextLanguagePressed();
     void OnBackPressed();
 
+    // The text size (per cent) each of the text size scroller's labels shows.
+    std::vector<std::pair<Korvo::UI::LabelHelper*, int>> textSizeLabels;
     bool isListeningToToggles = false;
     bool isListeningToScroller = false;
 };

@@ -12,6 +12,7 @@
 #include "framework/platform/PlatformSystem.h"
 #include "framework/players/Player.h"
 #include "framework/text/Formatting.h"
+#include "game/services/AccessibilitySystem.h"
 #include "framework/util/Easings.h"
 #include "game/services/PrimarySaveGame.h"
 #include "game/states/InGameState.h"
@@ -101,7 +102,12 @@ void PostGameScreen::OnScreenVisibilityStateDidChange(VisibilityState visibility
         }
         if (targetScore > 0) {
             if (Engine::ParticleSystem* particles = bgParticles.Get()) {
-                particles->Simulate(30.0f, true, true);
+                if (AccessibilitySystem::ReducesMotion()) {
+                    particles->Clear();
+                    particles->Emit(ReducedConfettiCount);
+                } else {
+                    particles->Simulate(30.0f, true, true);
+                }
             }
             PlaySFX(introSFX.Get(), TransitionInDelayTime + IntroSFXDelay);
         }

@@ -42,6 +42,8 @@ public:
     static constexpr float SettleTime = 0.5f;
     // The intro sound follows the transition-in sound by this long.
     static constexpr float IntroSFXDelay = 0.5f;
+    // The one burst of confetti that replaces the falling shower with reduced motion.
+    static constexpr int ReducedConfettiCount = 24;
     // The count moves this fraction of the remaining way (eased) per second.
     static constexpr float CountUpRate = 2.0f;
 

@@ -1,8 +1,11 @@
 #include "game/ui/ZemloScreen.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Animator.h"
 #include "framework/audio/MusicSystem.h"
 #include "framework/audio/SFXSystem.h"
 #include "framework/core/Systems.h"
+#include "game/services/AccessibilitySystem.h"
 
 namespace Zemlo::UI {
 
@@ -21,6 +24,11 @@ void PlayOnce(Korvo::Audio::SFXConfig* sound, float delayTime) {
 
 void ZemloScreen::OnScreenVisibilityStateDidChange(VisibilityState visibilityState) {
     Screen::OnScreenVisibilityStateDidChange(visibilityState);
+    if (visibilityState == VisibilityState::AnimatingIn || visibilityState == VisibilityState::AnimatingOut) {
+        if (auto* animator = GetGameObject().GetComponent<Engine::Animator>()) {
+            animator->speed = AccessibilitySystem::ReducesMotion() ? AccessibilitySystem::ReducedTransitionSpeed : 1.0f;
+        }
+    }
     if (visibilityState == VisibilityState::AnimatingOut) {
         PlayOnce(transitionOut.Get(), TransitionOutDelayTime);
     } else if (visibilityState == VisibilityState::AnimatingIn) {

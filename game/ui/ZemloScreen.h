@@ -1,7 +1,8 @@
 #pragma once
 // ZemloScreen: the game's base screen. When it starts animating in it starts its music (when it
 // has one) and plays its transition-in sound after a delay; when it starts animating out it
-// plays its transition-out sound. Subclasses that handle visibility changes call this class's
+// plays its transition-out sound. With reduced motion its show/hide animator runs
+// AccessibilitySystem::ReducedTransitionSpeed times faster. Subclasses that handle visibility changes call this class's
 // OnScreenVisibilityStateDidChange first.
 
 #include "engine/core/Ref.h"

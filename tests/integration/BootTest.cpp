@@ -33,6 +33,7 @@
 #include "game/services/AnalyticsSystem.h"
 #include "game/services/LeaderboardsSystem.h"
 #include "game/services/MobileNotificationsSystem.h"
+#include "game/services/AccessibilitySystem.h"
 #include "game/states/LoadingToFrontendState.h"
 
 using Korvo::Systems;
@@ -65,7 +66,7 @@ protected:
     std::unique_ptr<Engine::PersistentStore> store;
 };
 
-TEST_F(BootTest, TheSixteenSystemsTickInTheirDesignedOrder) {
+TEST_F(BootTest, TheSeventeenSystemsTickInTheirDesignedOrder) {
     const std::vector<std::type_index> expected{
         typeid(Korvo::PlatformSystem),          typeid(Korvo::Loading::LoadingSystem),
         typeid(Korvo::Players::PlayerSystem),   typeid(Korvo::Audio::AudioListenerSystem),
@@ -75,6 +76,7 @@ TEST_F(BootTest, TheSixteenSystemsTickInTheirDesignedOrder) {
         typeid(Korvo::Audio::SFXSystem),        typeid(AchievementsSystem),
         typeid(LeaderboardsSystem),             typeid(AdvertisingSystem),
         typeid(AnalyticsSystem),                typeid(MobileNotificationsSystem),
+        typeid(AccessibilitySystem),
     };
     std::vector<std::type_index> actual;
     for (const Systems::SystemReference& ref : Systems::All()) {

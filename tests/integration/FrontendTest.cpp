@@ -75,6 +75,8 @@
 #include "game/ui/FocusRing.h"
 #include "game/ui/LayoutKit.h"
 #include "game/ui/MirroredInRightToLeft.h"
+#include "game/services/AccessibilitySystem.h"
+#include "framework/language/LanguageNames.h"
 #include "services/gameservice/LocalGameService.h"
 
 namespace {
@@ -116,6 +118,15 @@ protected:
           previousRoot(Engine::Application::ContentRoot()) {
         std::filesystem::remove_all(dataDir);
         Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
+        Boot();
+    }
+    ~FrontendTest() override {
+        ShutDown();
+        Engine::Application::SetContentRoot(previousRoot);
+        std::filesystem::remove_all(dataDir);
+    }
+
+    void Boot() {
         Systems::ResetForTests();
         EntryPoint::ResetForTests();
         runtime = std::make_unique<Engine::Runtime>();
@@ -128,7 +139,8 @@ protected:
         input = std::make_unique<Engine::HeadlessInput>();
         states = Systems::Get<Korvo::GameStateSystem>();
     }
-    ~FrontendTest() override {
+    void ShutDown() {
+        touchscreen = nullptr;
         input.reset();
         runtime->Shutdown();
         frames.reset();
@@ -136,8 +148,11 @@ protected:
         store.reset();
         Systems::ResetForTests();
         EntryPoint::ResetForTests();
-        Engine::Application::SetContentRoot(previousRoot);
-        std::filesystem::remove_all(dataDir);
+    }
+    // Quits and starts again on the same store, as a player who closes the game and opens it.
+    void Restart() {
+        ShutDown();
+        Boot();
     }
 
     void Step(int count = 1) {
@@ -553,7 +568,7 @@ TEST_F(FrontendTest, TheLanguageChosenInTheOptionsAppliesOnLeaving) {
     auto heading = [&] { return options.GetTransform().Find("Heading")->GetGameObject().GetComponent<Engine::TextLabel>()->Text(); };
     const std::string englishHeading = heading();
     for (int taps = 0; taps < 30 && scroller.CurrentLabel()->Label()->Text() != "Deutsch"; ++taps) {
-        TapOnShown("Rows/LanguageRow/NextLanguage");
+        TapOnShown("Rows/Scrollers/LanguageCell/LanguageRow/NextLanguage");
     }
     ASSERT_EQ(scroller.CurrentLabel()->Label()->Text(), "Deutsch");
     EXPECT_EQ(saveGame->languageOverride, Korvo::Language::Language::German);
@@ -568,7 +583,7 @@ TEST_F(FrontendTest, TheLanguageChosenInTheOptionsAppliesOnLeaving) {
     EXPECT_EQ(scroller.CurrentIndex(), germanIndex);
     EXPECT_EQ(heading(), "Optionen");
     for (int taps = 0; taps < 30 && scroller.CurrentIndex() != 0; ++taps) {
-        TapOnShown("Rows/LanguageRow/PreviousLanguage");
+        TapOnShown("Rows/Scrollers/LanguageCell/LanguageRow/PreviousLanguage");
     }
     ASSERT_EQ(scroller.CurrentIndex(), 0);
     EXPECT_EQ(saveGame->languageOverride, Korvo::Language::Language::None);
@@ -591,8 +606,8 @@ TEST_F(FrontendTest, TheOptionsTogglesMuteMusicAndSound) {
         std::function<float()> volume;
     };
     const Case cases[] = {
-        {"Rows/MusicRow/Switch", &ZemloSaveGame::isMusicMuted, [music] { return music->GetMasterVolume(); }},
-        {"Rows/SoundRow/Switch", &ZemloSaveGame::isSFXMuted, [sfx] { return sfx->GetMasterVolume(); }},
+        {"Rows/Toggles/MusicRow/Switch", &ZemloSaveGame::isMusicMuted, [music] { return music->GetMasterVolume(); }},
+        {"Rows/Toggles/SoundRow/Switch", &ZemloSaveGame::isSFXMuted, [sfx] { return sfx->GetMasterVolume(); }},
     };
     states->ChangeState<GameStates::OptionsState>();
     ShowScreen<Zemlo::UI::OptionsScreen>();
@@ -1032,5 +1047,101 @@ TEST_F(FrontendTest, TheBackdropMapComesToRestOnAScreenLeftAlone) {
     EXPECT_LT(position(), resting);
 }
 
-} // namespace
+// The text size and reduced motion chosen on the options screen are kept in the store and come
+// back after a restart: the options show them and the screens' labels are sized by them.
+TEST_F(FrontendTest, TheTextSizeAndReducedMotionSurviveARestart) {
+    ShowTitle();
+    TapOnShown("OptionsButton");
+    auto& options = ShowScreen<Zemlo::UI::OptionsScreen>();
+    ASSERT_EQ(options.textSizeScroller->CurrentIndex(), 0);
+    EXPECT_EQ(options.textSizeScroller->CurrentLabel()->Label()->Text(), "100%");
+    EXPECT_FALSE(options.reduceMotionToggle->IsOn());
+    TapOnShown("Rows/Scrollers/TextSizeCell/TextSizeRow/NextTextSize");
+    TapOnShown("Rows/Scrollers/TextSizeCell/TextSizeRow/NextTextSize");
+    TapOnShown("Rows/Toggles/ReduceMotionRow/Switch");
+    EXPECT_EQ(options.textSizeScroller->CurrentLabel()->Label()->Text(), "150%");
+    TapOnShown("BackButton");
+    ShowTitle();
 
+    Restart();
+    auto* accessibility = Systems::Get<AccessibilitySystem>();
+    ASSERT_NE(accessibility, nullptr);
+    EXPECT_EQ(accessibility->TextScalePercent(), 150);
+    EXPECT_TRUE(accessibility->IsMotionReduced());
+    Zemlo::UI::TitleScreen& title = ShowTitle();
+    const auto* start = title.startButton->GetTransform().Find("Label")->GetGameObject().GetComponent<Engine::TextLabel>();
+    EXPECT_FLOAT_EQ(start->MaxFontSize(), Zemlo::UI::ButtonTextSize * 1.5f);
+    TapOnShown("OptionsButton");
+    auto& again = ShowScreen<Zemlo::UI::OptionsScreen>();
+    EXPECT_EQ(again.textSizeScroller->CurrentIndex(), 2);
+    EXPECT_EQ(again.textSizeScroller->CurrentLabel()->Label()->Text(), "150%");
+    EXPECT_TRUE(again.reduceMotionToggle->IsOn());
+
+    // A value the game does not offer reads as the default.
+    store->SetString(AccessibilitySystem::TextScaleKey, "137");
+    Restart();
+    EXPECT_EQ(Systems::Get<AccessibilitySystem>()->TextScalePercent(), 100);
+    EXPECT_TRUE(Systems::Get<AccessibilitySystem>()->IsMotionReduced());
+}
+
+// Each text size scales every role at once, on the screen shown and on those not shown, and the
+// labels still fit their boxes at the largest size in the languages with the longest texts.
+TEST_F(FrontendTest, TheTextSizeScalesEveryLabelAndNothingOverflows) {
+    ShowTitle();
+    TapOnShown("OptionsButton");
+    auto& options = ShowScreen<Zemlo::UI::OptionsScreen>();
+    auto label = [](Engine::Transform& root, const std::string& path) {
+        return root.Find(path)->GetGameObject().GetComponent<Engine::TextLabel>();
+    };
+    Engine::TextLabel* heading = label(options.GetTransform(), "Heading");
+    Engine::TextLabel* music = label(options.GetTransform(), "Rows/Toggles/MusicRow/Label");
+    Engine::TextLabel* start = label(FindScreen<Zemlo::UI::TitleScreen>()->GetTransform(), "StartButton/Label");
+    for (const int percent : AccessibilitySystem::TextScalePercents) {
+        SCOPED_TRACE(percent);
+        if (percent != AccessibilitySystem::TextScalePercents[0]) {
+            TapOnShown("Rows/Scrollers/TextSizeCell/TextSizeRow/NextTextSize");
+        }
+        Step(2);
+        const float scale = static_cast<float>(percent) / 100;
+        EXPECT_FLOAT_EQ(heading->MaxFontSize(), Zemlo::UI::TitleSize * scale);
+        EXPECT_FLOAT_EQ(music->MaxFontSize(), Zemlo::UI::BodySize * scale);
+        EXPECT_FLOAT_EQ(start->MaxFontSize(), Zemlo::UI::ButtonTextSize * scale);
+        EXPECT_FLOAT_EQ(music->MinFontSize(), Zemlo::UI::BodySize * Zemlo::UI::BestFitShrink);
+        EXPECT_FLOAT_EQ(music->LaidOut().fontSize, Zemlo::UI::BodySize * scale) << "a short label is drawn at its role's scaled size";
+    }
+    TapOnShown("BackButton");
+
+    const Korvo::Language::Language languages[] = {Korvo::Language::Language::German, Korvo::Language::Language::Russian,
+                                                   Korvo::Language::Language::Filipino};
+    const std::vector<std::function<Korvo::UI::Screen&()>> screens = {
+        [&]() -> Korvo::UI::Screen& {
+            states->ChangeState<GameStates::OptionsState>();
+            return ShowScreen<Zemlo::UI::OptionsScreen>();
+        },
+        [&]() -> Korvo::UI::Screen& {
+            states->ChangeState<GameStates::ProfileState>();
+            return ShowScreen<Zemlo::UI::ProfileScreen>();
+        },
+        [&]() -> Korvo::UI::Screen& {
+            states->ChangeState<GameStates::TitleState>();
+            return ShowScreen<Zemlo::UI::TitleScreen>();
+        },
+    };
+    for (const Korvo::Language::Language language : languages) {
+        SCOPED_TRACE(Korvo::Language::GetLanguageName(language));
+        Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [language] { return language; };
+        for (const auto& show : screens) {
+            Korvo::UI::Screen& screen = show();
+            Step(2);
+            for (Engine::TextLabel* text : screen.GetGameObject().GetComponentsInChildren<Engine::TextLabel>()) {
+                if (!text->Text().empty()) {
+                    EXPECT_GT(text->LaidOut().fontSize, 0) << text->GetGameObject().Name() << " was never laid out";
+                    EXPECT_TRUE(text->LaidOut().fits) << text->GetGameObject().Name() << ": " << text->Text();
+                }
+            }
+        }
+    }
+    Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
+}
+
+} // namespace

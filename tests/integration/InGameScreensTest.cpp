@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -61,7 +62,9 @@
 #include "game/ui/InGameScreen_Footer.h"
 #include "game/ui/InGameScreen_Footer_Practice.h"
 #include "game/ui/InGameScreen_Prompt.h"
+#include "game/ui/PauseScreen.h"
 #include "game/ui/PreGameScreen.h"
+#include "game/services/AccessibilitySystem.h"
 #include "tests/engine/render/GoldenImage.h"
 
 namespace {
@@ -555,6 +558,52 @@ TEST_F(InGameScreensTest, TheEndOfASessionLeavesTheBackgroundDark) {
 }
 
 // The grid's cells and navigation in each window shape.
+// With reduced motion the score counts up without its shake and the pause menu shows in a
+// fraction of its time; without it the score shakes and the menu takes its full 0.3 s.
+class ReducedMotionTest : public InGameScreensTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReducedMotionTest, TheScoreShakesAndScreensTakeTheirTimeOnlyWithoutReducedMotion) {
+    const bool reduced = GetParam();
+    Boot({1280, 720});
+    Systems::Get<AccessibilitySystem>()->SetMotionReduced(reduced);
+    StartSession("capitalcities", false);
+    Tap(MiddleOf(AnswerButton(RightIndex()).GetTransform()));
+    ASSERT_GT(Quiz::GetCurrentScore(), 0);
+    const Engine::Transform& score = Footer().scoreBackground->GetTransform();
+    float largestTilt = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        largestTilt = std::max(largestTilt, std::abs(score.LocalRotation().z));
+    }
+    ASSERT_EQ(Footer().ShownScore(), Quiz::GetCurrentScore());
+    if (reduced) {
+        EXPECT_EQ(largestTilt, 0.0f);
+    } else {
+        EXPECT_GT(largestTilt, 0.0f);
+    }
+
+    WaitForQuestion();
+    const Engine::InputDevicePtr keyboard = input->AddKeyboard();
+    Step(2);
+    input->Click(keyboard, "escape");
+    Step();
+    auto* pause = FindScreen<Zemlo::UI::PauseScreen>();
+    ASSERT_NE(pause, nullptr);
+    int frames = 0;
+    for (; frames < 120 && pause->GetVisibilityState() != VisibilityState::Visible; ++frames) {
+        Step();
+    }
+    const float seconds = static_cast<float>(frames) * FrameTime;
+    if (reduced) {
+        // A few frames go to the change of state before the animation starts.
+        EXPECT_LE(seconds, 0.3f / AccessibilitySystem::ReducedTransitionSpeed + 4 * FrameTime);
+    } else {
+        EXPECT_GE(seconds, 0.3f - FrameTime);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReducedOrNot, ReducedMotionTest, ::testing::Bool());
+
 struct GridCase {
     const char* name;
     Engine::Vector2Int window;

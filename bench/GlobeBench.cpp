@@ -88,6 +88,10 @@ void BM_GlobeFrameInFlight(benchmark::State& state) {
         }
         batches += static_cast<double>(renderer.Batches().size());
     }
+    // Out of play before this game is torn down: the run's end tells the current state nothing,
+    // so the in-game state would stay subscribed to the quiz's events into the next run's game.
+    BootedGame::States().GetState<GameStates::InGameState>().QuitToGameSelectState();
+    game.StepUntil<GameStates::PreGameState>();
     const auto count = static_cast<double>(state.iterations());
     state.counters["triangles"] = triangles / count;
     state.counters["batches"] = batches / count;

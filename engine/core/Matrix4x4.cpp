@@ -65,22 +65,6 @@ Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, flo
     return result;
 }
 
-Vector3 Matrix4x4::MultiplyPoint(Vector3 point) const {
-    Vector3 affine = MultiplyPoint3x4(point);
-    const Matrix4x4& a = *this;
-    float w = a(3, 0) * point.x + a(3, 1) * point.y + a(3, 2) * point.z + a(3, 3);
-    return affine / w;
-}
-
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 point) const { return MultiplyVector(point) + GetPosition(); }
-
-Vector3 Matrix4x4::MultiplyVector(Vector3 direction) const {
-    const Matrix4x4& a = *this;
-    return {a(0, 0) * direction.x + a(0, 1) * direction.y + a(0, 2) * direction.z,
-            a(1, 0) * direction.x + a(1, 1) * direction.y + a(1, 2) * direction.z,
-            a(2, 0) * direction.x + a(2, 1) * direction.y + a(2, 2) * direction.z};
-}
-
 Matrix4x4 Matrix4x4::Inverse() const {
     // glm's matrices are column-major too, so the array copies across unchanged.
     glm::mat4 matrix = glm::make_mat4(m);

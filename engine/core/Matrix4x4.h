@@ -27,12 +27,21 @@ struct Matrix4x4 {
     // space (looking along +Z) onto [-1, 1] on every axis.
     static Matrix4x4 Ortho(float left, float right, float bottom, float top, float near, float far);
 
+    // Inline: the renderer applies these to every vertex of every mesh each frame.
     // The point transformed by the full matrix, divided by the resulting w (nonzero).
-    Vector3 MultiplyPoint(Vector3 point) const;
+    constexpr Vector3 MultiplyPoint(Vector3 point) const {
+        const Vector3 affine = MultiplyPoint3x4(point);
+        const float w = m[3] * point.x + m[7] * point.y + m[11] * point.z + m[15];
+        return affine / w;
+    }
     // The point transformed by the upper 3x4 part: faster, for affine matrices.
-    Vector3 MultiplyPoint3x4(Vector3 point) const;
+    constexpr Vector3 MultiplyPoint3x4(Vector3 point) const { return MultiplyVector(point) + GetPosition(); }
     // The direction transformed by the upper-left 3x3 part, ignoring translation.
-    Vector3 MultiplyVector(Vector3 direction) const;
+    constexpr Vector3 MultiplyVector(Vector3 direction) const {
+        return {m[0] * direction.x + m[4] * direction.y + m[8] * direction.z,
+                m[1] * direction.x + m[5] * direction.y + m[9] * direction.z,
+                m[2] * direction.x + m[6] * direction.y + m[10] * direction.z};
+    }
     // The inverse, or the zero matrix when the determinant is zero.
     Matrix4x4 Inverse() const;
     Matrix4x4 Transpose() const;

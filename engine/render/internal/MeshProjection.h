@@ -63,12 +63,18 @@ private:
     // The triangle's part in front of the near plane (none, a triangle or a quad), into `clipped`;
     // false for none.
     bool Clip(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, float nearPlane);
-    Vertex2D ToScreen(const ViewVertex& v, const CameraView& view) const;
+    // The mesh's vertex `index` in camera space, for clipping.
+    ViewVertex ViewVertexAt(std::uint32_t index, const Mesh& mesh, Color tint) const;
+    // `pending` back to front; equal depths keep their order.
+    void SortBackToFront();
 
-    std::vector<ViewVertex> transformed;
-    std::vector<Vertex2D> onScreen; // each vertex of `transformed` in front of the near plane
+    std::vector<Vector3> positions; // each vertex in camera space
+    std::vector<Vertex2D> onScreen; // each vertex of `positions` in front of the near plane
     std::vector<Triangle> clipped;
     std::vector<Pending> pending;
+    std::vector<std::uint32_t> keys; // the sort's scratch
+    std::vector<std::uint32_t> sortedKeys;
+    std::vector<Pending> sortedPending;
 };
 
 } // namespace Engine::Detail

@@ -56,6 +56,7 @@
 #include "game/states/DailyScoreTargetState.h"
 #include "game/states/DataCollectionRequest_AreYouSureState.h"
 #include "game/states/DeleteCollectedData_AreYouSureState.h"
+#include "game/states/ExploreState.h"
 #include "game/states/GameSelectState.h"
 #include "game/states/InGameState.h"
 #include "game/states/InfoState.h"
@@ -98,6 +99,7 @@ void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
     registry.Register<GameStates::OptionsState, Korvo::GameState>("GameStates.OptionsState");
     registry.Register<GameStates::ProfileState, Korvo::GameState>("GameStates.ProfileState");
     registry.Register<GameStates::InfoState, Korvo::GameState>("GameStates.InfoState");
+    registry.Register<GameStates::ExploreState, Korvo::GameState>("GameStates.ExploreState");
     registry.Register<GameStates::InGameState, Korvo::GameState>("GameStates.InGameState");
     registry.Register<GameStates::PauseState, Korvo::GameState>("GameStates.PauseState");
     registry.Register<GameStates::PostGameState, Korvo::GameState>("GameStates.PostGameState");

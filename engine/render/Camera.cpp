@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
+#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -32,6 +35,16 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world, Vector2Int screenSize) const {
     }
     const Vector3 ndc = ProjectionMatrix(screenSize).MultiplyPoint(view);
     return {pixels.x + (ndc.x + 1.0f) * 0.5f * pixels.width, pixels.y + (ndc.y + 1.0f) * 0.5f * pixels.height, view.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screenPoint, Vector2Int screenSize) const {
+    const Rect pixels = PixelRect(screenSize);
+    const float ndcX = pixels.width > 0 ? (screenPoint.x - pixels.x) / pixels.width * 2.0f - 1.0f : 0.0f;
+    const float ndcY = pixels.height > 0 ? (screenPoint.y - pixels.y) / pixels.height * 2.0f - 1.0f : 0.0f;
+    const float halfHeight = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const Vector3 local{ndcX * halfHeight * Aspect(screenSize), ndcY * halfHeight, 1.0f};
+    const Transform& t = GetTransform();
+    return {t.Position(), (t.Rotation() * local).Normalized()};
 }
 
 } // namespace Engine

@@ -11,6 +11,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Vector2Int.h"
 #include "engine/core/Vector3.h"
@@ -53,6 +55,9 @@ public:
     // The screen point of a world point; z is its distance in front of the camera along the
     // forward axis (negative behind it).
     Vector3 WorldToScreenPoint(Vector3 world, Vector2Int screenSize) const;
+    // The ray from the camera's position through a screen point (the inverse of
+    // WorldToScreenPoint's x and y).
+    Ray ScreenPointToRay(Vector2 screenPoint, Vector2Int screenSize) const;
 
 private:
     float fieldOfView = 60.0f;

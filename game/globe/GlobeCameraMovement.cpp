@@ -13,6 +13,7 @@
 #include "framework/core/Systems.h"
 #include "framework/util/Easings.h"
 #include "game/quiz/QuestionManager.h"
+#include "game/states/ExploreState.h"
 #include "game/states/InGameState.h"
 
 float GlobeCameraMovement::AnimT = 1.0f;
@@ -28,6 +29,7 @@ GameStates::InGameState* InGameStateOf(Korvo::GameStateSystem* states) {
 }
 
 bool IsInGame(Korvo::GameState* state) { return dynamic_cast<GameStates::InGameState*>(state) != nullptr; }
+bool IsExploring(Korvo::GameState* state) { return dynamic_cast<GameStates::ExploreState*>(state) != nullptr; }
 
 void SwitchHighlight(const Engine::Ref<Engine::MeshRenderer>& highlight, bool on) {
     if (highlight) {
@@ -89,8 +91,15 @@ void GlobeCameraMovement::OnDisable() {
 
 void GlobeCameraMovement::Update() {
     Korvo::GameStateSystem* states = States();
-    if (states != nullptr && IsInGame(states->CurrentGameState())) {
+    if (states == nullptr) {
+        return;
+    }
+    Korvo::GameState* current = states->CurrentGameState();
+    if (IsInGame(current)) {
         StepFlight();
+    } else if (IsExploring(current) && flyingOutsidePlay) {
+        StepFlight();
+        flyingOutsidePlay = AnimT < 1.0f;
     }
 }
 
@@ -114,6 +123,48 @@ void GlobeCameraMovement::ChangeZoomTarget(Engine::Ref<Engine::MeshRenderer> tar
     if (zoomTarget != prevZoomTarget) {
         AnimT = 0.0f;
     }
+}
+
+void GlobeCameraMovement::FlyTo(Engine::Ref<Engine::MeshRenderer> target) {
+    if (target == zoomTarget) {
+        prevZoomTarget = nullptr; // a new flight, from where the camera is now
+    }
+    ChangeZoomTarget(std::move(target));
+    flyingOutsidePlay = true;
+}
+
+void GlobeCameraMovement::Orbit(float yawDegrees, float pitchDegrees) {
+    if (IsFlying()) {
+        return;
+    }
+    constexpr float MaxPitch = 80.0f;
+    // The camera looks at the centre from `away`; its yaw and pitch are that direction's.
+    const Engine::Vector3 away = GetTransform().Rotation() * Engine::Vector3::Back();
+    const float yaw = std::atan2(away.x, away.z) * Engine::Mathf::Rad2Deg + yawDegrees;
+    const float pitch = std::clamp(std::asin(std::clamp(away.y, -1.0f, 1.0f)) * Engine::Mathf::Rad2Deg + pitchDegrees,
+                                   -MaxPitch, MaxPitch);
+    const float yawRadians = yaw * Engine::Mathf::Deg2Rad;
+    const float pitchRadians = pitch * Engine::Mathf::Deg2Rad;
+    const Engine::Vector3 turned{std::cos(pitchRadians) * std::sin(yawRadians), std::sin(pitchRadians),
+                                 std::cos(pitchRadians) * std::cos(yawRadians)};
+    PlaceCamera(Engine::Quaternion::LookRotation(turned * -1.0f, Engine::Vector3::Up()));
+}
+
+void GlobeCameraMovement::SetRadius(float radius) {
+    if (IsFlying()) {
+        return;
+    }
+    currentRadius = radius;
+    PlaceCamera(GetTransform().Rotation());
+}
+
+void GlobeCameraMovement::PlaceCamera(Engine::Quaternion rotation) {
+    const Engine::Vector3 globeCentre = globe ? globe->WorldBounds().center : Engine::Vector3::Zero();
+    const Engine::Vector3 position = globeCentre + (rotation * Engine::Vector3::Back()) * currentRadius +
+                                     rotation * Engine::Vector3{xyOffset.x, xyOffset.y, 0.0f};
+    Engine::Transform& transform = GetTransform();
+    transform.SetPosition(position);
+    transform.SetRotation(rotation);
 }
 
 Engine::Vector2Int GlobeCameraMovement::ScreenSize() const {
@@ -172,10 +223,5 @@ void GlobeCameraMovement::StepFlight() {
     const Engine::Vector3 sum = globeCentre + targetBounds.center;
     const Engine::Vector3 direction = sum.Magnitude() < 0.00001f ? Engine::Vector3::Zero() : sum.Normalized();
     const Engine::Quaternion targetRotation = Engine::Quaternion::LookRotation(direction * -1.0f, Engine::Vector3::Up());
-    const Engine::Quaternion rotation = Engine::Quaternion::Slerp(prevRot, targetRotation, Easings::Interpolate(AnimT, Ease));
-
-    const Engine::Vector3 position = globeCentre + (rotation * Engine::Vector3::Back()) * currentRadius +
-                                     rotation * Engine::Vector3{xyOffset.x, xyOffset.y, 0.0f};
-    transform.SetPosition(position);
-    transform.SetRotation(rotation);
+    PlaceCamera(Engine::Quaternion::Slerp(prevRot, targetRotation, Easings::Interpolate(AnimT, Ease)));
 }

@@ -4,7 +4,8 @@
 // the camera out from the globe and back in over the new target, facing the globe's centre, and
 // lasts longer the further the targets lie apart. Outside play the target is the globe itself and
 // the camera stays where it is. The in-game state waits for AnimT to reach 1 before it shows a
-// question.
+// question. While the globe is explored outside play, FlyTo starts the same flights and the
+// player turns and zooms the camera between them.
 
 #include <string>
 
@@ -60,6 +61,18 @@ public:
     // places the camera along it.
     void StepFlight();
 
+    // Outside play: makes `target` (a country's highlight) the zoom target as a question does
+    // in play, and flies there while the globe is explored; the current target again flies
+    // back to it from wherever the camera has been turned.
+    void FlyTo(Engine::Ref<Engine::MeshRenderer> target);
+    // Whether a flight started by FlyTo has yet to land.
+    bool IsFlying() const { return flyingOutsidePlay; }
+    // Turns the camera round the globe's centre, `yawDegrees` about the world's up axis and
+    // `pitchDegrees` towards the poles (kept 80 degrees from them), at the current distance, or
+    // moves it to `radius` from the centre; ignored during a flight.
+    void Orbit(float yawDegrees, float pitchDegrees);
+    void SetRadius(float radius);
+
     float CurrentRadius() const { return currentRadius; }
     float AnimationDuration() const { return animationDuration; }
     float DefaultFieldOfView() const { return defaultFieldOfView; }
@@ -81,6 +94,9 @@ private:
     void ChangeZoomTarget(Engine::Ref<Engine::MeshRenderer> target);
     Engine::Ref<Engine::MeshRenderer> RightAnswersHighlight() const;
     Engine::Vector2Int ScreenSize() const;
+    // Places the camera `currentRadius` from the globe's centre, turned by `rotation` and moved
+    // by xyOffset in its view plane.
+    void PlaceCamera(Engine::Quaternion rotation);
 
     Engine::Ref<Engine::Camera> cameraRef;
     float defaultFieldOfView = 60.0f;
@@ -91,4 +107,5 @@ private:
     float prevRadius = 0.0f;
     float spaceRadius = 0.0f;
     Engine::Quaternion prevRot = Engine::Quaternion::Identity();
+    bool flyingOutsidePlay = false;
 };

@@ -19,6 +19,7 @@
 #include "game/states/AddNewPlayerError_NotificationState.h"
 #include "game/states/GameSelectState.h"
 #include "game/states/InGameState.h"
+#include "game/states/ExploreState.h"
 #include "game/states/InfoState.h"
 #include "game/states/NeutralUserAgeRequestState.h"
 #include "game/states/OptionsState.h"
@@ -132,6 +133,8 @@ void TitleState::OnUserConfirmedAge(bool isUserOverSixteen) {
 void TitleState::ProceedToOptions() { gameStateSystem->ChangeState<OptionsState>(); }
 
 void TitleState::ProceedToProfile() { gameStateSystem->ChangeState<ProfileState>(); }
+
+void TitleState::ProceedToExplore() { gameStateSystem->ChangeState<ExploreState>(); }
 
 void TitleState::ProceedToInfo() { gameStateSystem->ChangeState<InfoState>(); }
 

@@ -25,6 +25,8 @@ public:
     void ProceedToNextState();
     // Stores the age band, writes the save game, tells the advertising service, then Start again.
     void OnUserConfirmedAge(bool isUserOverSixteen);
+    // The globe outside play.
+    void ProceedToExplore();
     // The side screens.
     void ProceedToOptions();
     void ProceedToProfile();

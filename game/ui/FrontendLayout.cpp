@@ -13,6 +13,7 @@
 #include "framework/ui/KorvoScroller.h"
 #include "game/ui/AreYouSureScreen.h"
 #include "game/ui/BackShortcut.h"
+#include "game/ui/ExploreLayout.h"
 #include "game/ui/FullScreenShortcut.h"
 #include "game/ui/FrontendBackgroundScreen.h"
 #include "game/ui/GameSelectScreen.h"
@@ -90,6 +91,7 @@ void BuildTitle(const LayoutKit& kit) {
     Place(start, {0.5f, 0.42f}, {0.5f, 0.42f}, {360, 76});
     screen.startButton = start.GetComponent<Korvo::UI::KorvoButton>();
     screen.firstSelectedButton = screen.startButton.Get();
+    screen.exploreButton = &ExploreLayout::BuildTitleButton(kit, root);
 
     // Options, profile, information in a row along the bottom edge.
     const std::pair<const char*, const char*> icons[] = {{"OptionsButton", "Options"}, {"ProfileButton", "Profile"}, {"InfoButton", "Information"}};
@@ -489,6 +491,7 @@ void FrontendLayout::Build(Engine::DataAssetStore& store) {
     BuildOptions(kit);
     BuildProfile(kit);
     BuildInfo(kit);
+    ExploreLayout::BuildScreen(kit);
     BuildPause(kit);
     BuildAreYouSure(kit);
     BuildNotification(kit);

@@ -19,6 +19,7 @@ void TitleScreen::OnDestroy() {
 void TitleScreen::ListenToButtons(bool listen) {
     const std::pair<Korvo::UI::KorvoButton*, Handler> buttons[] = {
         {startButton.Get(), &TitleScreen::OnStartButtonPressed},
+        {exploreButton.Get(), &TitleScreen::OnExploreButtonPressed},
         {optionsButton.Get(), &TitleScreen::OnOptionsButtonPressed},
         {profileButton.Get(), &TitleScreen::OnProfileButtonPressed},
         {infoButton.Get(), &TitleScreen::OnInfoButtonPressed},
@@ -29,6 +30,12 @@ void TitleScreen::ListenToButtons(bool listen) {
 void TitleScreen::OnStartButtonPressed() {
     if (auto* state = CurrentStateIfInputAllowed<GameStates::TitleState>(*this)) {
         state->ProceedToNextState();
+    }
+}
+
+void TitleScreen::OnExploreButtonPressed() {
+    if (auto* state = CurrentStateIfInputAllowed<GameStates::TitleState>(*this)) {
+        state->ProceedToExplore();
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 using Engine::Vector3;
 
 // Highlights smaller than this (the half-diagonal of their box, in world units) are small
-// states drawn with a ring: a tap anywhere inside their box picks them.
+// states drawn with a ring: a tap on the sea inside their box picks them.
 constexpr float SmallHighlight = 0.35f;
 // A direction within this angle of the one pressed counts for a step.
 constexpr float StepConeDegrees = 60.0f;
@@ -139,8 +139,13 @@ std::optional<std::string> GlobePicker::CountryAt(const GlobeCameraMovement& mov
     if (!onGlobe) {
         return std::nullopt;
     }
+    // A highlight the ray meets wins, the smallest of them where several overlap (a small
+    // state's ring over its neighbour); else a small state whose box holds the point (the sea
+    // inside its ring), the one whose centre is nearest.
     std::optional<std::string> picked;
     float pickedSize = std::numeric_limits<float>::max();
+    std::optional<std::string> ringed;
+    float ringedDistance = std::numeric_limits<float>::max();
     ForEachHighlight(movement, [&](const std::string& name, const Engine::MeshRenderer& highlight) {
         const Engine::Bounds bounds = highlight.WorldBounds();
         const Engine::Bounds grown{bounds.center, bounds.extents + Vector3::One() * 0.01f};
@@ -148,13 +153,19 @@ std::optional<std::string> GlobePicker::CountryAt(const GlobeCameraMovement& mov
             return;
         }
         const float size = bounds.extents.Magnitude();
-        const bool hit = (size < SmallHighlight && grown.Contains(*onGlobe)) || HighlightDistance(ray, highlight, centre);
-        // The smaller of two highlights that overlap there is the small state with its ring.
-        if (hit && size < pickedSize) {
+        if (size < pickedSize && HighlightDistance(ray, highlight, centre)) {
             picked = name;
             pickedSize = size;
         }
+        const float distance = (*onGlobe - bounds.center).Magnitude();
+        if (size < SmallHighlight && grown.Contains(*onGlobe) && distance < ringedDistance) {
+            ringed = name;
+            ringedDistance = distance;
+        }
     });
+    if (!picked) {
+        picked = ringed;
+    }
     return picked;
 }
 

@@ -3,7 +3,7 @@
 // GlobeCameraMovement (their meshes are the countries' outlines, with a ring round each small
 // state). A tap picks the country whose highlight the ray from the camera meets on the side of
 // the globe facing it; where a small state's ring lies over a larger neighbour, the small state
-// wins, and a tap inside its ring picks it too. Stepping with the keys or the d-pad goes to the
+// wins, and a tap on the sea inside its ring picks it too. Stepping with the keys or the d-pad goes to the
 // nearest country on screen in the direction pressed.
 
 #include <optional>

@@ -61,19 +61,11 @@ void ExploreLayout::BuildScreen(const LayoutKit& kit) {
     hint.SetLocalisationKey("ExploreScreen_Hint");
     screen.hint = &hintPanel;
 
-    GameObject& panel = GameObject::CreateUI("Facts", root.GetTransform());
-    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, PanelSize);
+    // The panel takes the pointer, so that a tap on it picks nothing behind it.
+    GameObject& panel = AddPanelBody(kit, root, "Facts", PanelSize);
     auto& shape = panel.AddComponent<WindowShapeLayout>();
     shape.wide = {PanelSize, {640 - Margin - PanelSize.x / 2, 0}};
     shape.tall = {TallPanelSize, {0, -(640 - Margin - TallPanelSize.y / 2)}};
-    GameObject& shadow = GameObject::CreateUI("Shadow", panel.GetTransform());
-    Stretch(shadow).SetSizeDelta({24, 24});
-    RectOf(shadow).SetAnchoredPosition({0, -6});
-    AddImage(shadow, kit.Sprite(*kit.interface, "PanelShadow"), {0, 0, 0, 0.4f}, true).SetRaycastTarget(false);
-    GameObject& face = GameObject::CreateUI("Face", panel.GetTransform());
-    Stretch(face);
-    // The panel takes the pointer, so that a tap on it picks nothing behind it.
-    AddImage(face, kit.Sprite(*kit.interface, "PanelFace"), Palette::Surface, true);
 
     GameObject& flag = GameObject::CreateUI("Flag", panel.GetTransform());
     Place(flag, {0.5f, 1}, {0.5f, 1}, {96, 72}, {0, -Padding - 36});

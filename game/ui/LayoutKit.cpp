@@ -351,7 +351,11 @@ GameObject& AddPanel(const LayoutKit& kit, GameObject& root, Vector2 size) {
     GameObject& cover = GameObject::CreateUI("Cover", root.GetTransform());
     Stretch(cover);
     AddImage(cover, nullptr, {0, 0, 0, 0.55f}, false);
-    GameObject& panel = GameObject::CreateUI("Panel", root.GetTransform());
+    return AddPanelBody(kit, root, "Panel", size);
+}
+
+GameObject& AddPanelBody(const LayoutKit& kit, GameObject& parent, const std::string& name, Vector2 size) {
+    GameObject& panel = GameObject::CreateUI(name, parent.GetTransform());
     Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
     GameObject& shadow = GameObject::CreateUI("Shadow", panel.GetTransform());
     Stretch(shadow).SetSizeDelta({24, 24});

@@ -152,5 +152,7 @@ Korvo::UI::KorvoScroller& AddScroller(const LayoutKit& kit, Engine::GameObject& 
 // A dialog's black 55 % cover over the whole window (it takes the pointer) and its panel of
 // `size` in the middle, under the name "Panel"; returns the panel.
 Engine::GameObject& AddPanel(const LayoutKit& kit, Engine::GameObject& root, Engine::Vector2 size);
+// A panel of `size` in the middle of `parent` (its shadow and its face, which takes the pointer).
+Engine::GameObject& AddPanelBody(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name, Engine::Vector2 size);
 
 } // namespace Zemlo::UI

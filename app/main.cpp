@@ -30,6 +30,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowPlacement.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/storage/PersistentStore.h"
 #include "framework/core/BuildVersion.h"
@@ -398,6 +399,8 @@ int RunHeadless(const Options& options) {
     const RunAudio audio(false);
     Engine::NullRenderer renderer(options.size);
     Engine::FrameRenderer frames(renderer);
+    // Nothing is shown: only the canvases are laid out, for the taps' hit tests.
+    frames.SetCamerasDrawn(false);
     StartGame();
     std::optional<Korvo::UI::InputScriptPlayer> script;
     if (options.input) {
@@ -448,6 +451,15 @@ bool WriteCaptures(Engine::FrameRenderer& frames, const std::vector<std::filesys
         }
     }
     return true;
+}
+
+// Keeps the window's place for the next run, and its size and full-screen state under the
+// hardware module's keys, which the module applies at the next start.
+void RememberWindow(Engine::PersistentStore& store, const Engine::Window& window) {
+    Engine::WindowPlacement::Save(store, window.WindowedBounds());
+    if (Korvo::PlatformSystem* platform = Korvo::Systems::Get<Korvo::PlatformSystem>(); platform && platform->hardware) {
+        platform->hardware->SaveScreenResolutionToSaveGame();
+    }
 }
 
 // Runs the game on `store` drawn by `renderer` (into `window`, if any) until it quits, is stopped
@@ -533,6 +545,9 @@ int RunRendered(const Options& options, Engine::PersistentStore& store, Engine::
             break;
         }
     }
+    if (window) {
+        RememberWindow(store, *window);
+    }
     runtime.Shutdown();
     if (options.screenshot && !screenshotWritten) {
         std::fprintf(stderr, "zemlo: the game stopped before frame %ld; no screenshot was written\n", *options.frames);
@@ -574,7 +589,7 @@ int RunWindowed(const Options& options) {
     std::unique_ptr<Engine::Window> window;
     std::unique_ptr<Engine::SdlRenderer> renderer;
     try {
-        window = Engine::Window::Open("Zemlo", options.size, choice);
+        window = Engine::Window::Open("Zemlo", options.size, choice, false);
         trace.Mark("window");
         renderer = Engine::SdlRenderer::ForWindow(*window);
         trace.Mark("renderer");
@@ -592,6 +607,11 @@ int RunWindowed(const Options& options) {
         shake = Engine::DeviceVibration::onVibrate.Add([&window](float seconds) { window->Shake(seconds); });
     }
     const std::unique_ptr<Engine::PersistentStore> store = opening.get();
+    // Where the window was last time, if that is still on a display; else the usual size, grown
+    // by the display's scale (a size asked for on the command line is taken as it is).
+    window->Place(Engine::WindowPlacement::Restore(
+        options.sizeGiven ? std::nullopt : Engine::WindowPlacement::Load(*store), window->DisplayAreas(), options.size,
+        options.sizeGiven ? 1.0f : Engine::WindowPlacement::ScaleForDpi(window->DisplayDpi())));
     const int result = RunRendered(options, *store, *renderer, window.get(), [&window] { SetIcon(*window); });
     Engine::DeviceVibration::onVibrate.Remove(shake);
     return result;

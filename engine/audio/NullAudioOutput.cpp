@@ -17,6 +17,9 @@ double Now() {
 AudioOutput::PlaybackId NullAudioOutput::Start(const AudioClipPtr& clip, float volume, bool loop) {
     const double now = Now();
     const PlaybackId id = NewPlaybackId();
+    if (record.size() == RecordLimit) {
+        record.erase(record.begin());
+    }
     record.push_back(Started{clip->Name(), volume, loop, static_cast<float>(now), heard});
     playbacks.push_back(Playback{id, clip, volume, loop, Detail::PlaybackTimer(now), clip->Length()});
     return id;

@@ -31,7 +31,12 @@ public:
         bool paused;
     };
 
-    // Every Start since the output was made or the record was cleared, in order.
+    // The record keeps the newest Starts only, so that a run of any length (hours of headless
+    // play) holds it in bounded memory.
+    static constexpr std::size_t RecordLimit = 1024;
+
+    // Every Start since the output was made or the record was cleared, in order, up to the
+    // newest RecordLimit.
     const std::vector<Started>& Record() const { return record; }
     void ClearRecord() { record.clear(); }
     // The active playbacks, in the order they started.

@@ -202,6 +202,9 @@ void FrameRenderer::Build(Vector2Int screen) {
 
     std::stable_sort(scene->cameras.begin(), scene->cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    if (!camerasDrawn) {
+        scene->cameras.clear();
+    }
     for (const Camera* camera : scene->cameras) {
         const Detail::CameraView view = Detail::CameraView::Of(*camera, screen);
         const PixelRect clip = ToPixels(view.pixelRect, screen);

@@ -50,6 +50,10 @@ public:
     // as the last one drawn (or the window is minimised).
     void Render();
 
+    // Whether the cameras' passes are built (by default they are). Where nothing is shown (a run
+    // without a picture) they can be left out: the canvases are still laid out for hit tests.
+    bool CamerasDrawn() const { return camerasDrawn; }
+    void SetCamerasDrawn(bool value) { camerasDrawn = value; }
     // The colour the screen is cleared to before the cameras draw (black by default).
     Color ClearColor() const { return clearColor; }
     void SetClearColor(Color value) { clearColor = value; }
@@ -87,6 +91,7 @@ private:
     std::vector<Detail::RaycastTarget> raycastTargets;
     Vector2Int screenSize;
     Color clearColor = Color::Black();
+    bool camerasDrawn = true;
     bool redrawRequested = true;
     bool captureRequested = false;
     std::optional<RgbaImage> capture;

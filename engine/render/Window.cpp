@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -21,7 +22,7 @@ bool ShowsNothing(const char* driver) {
 }
 } // namespace
 
-std::unique_ptr<Window> Window::Open(const std::string& title, Vector2Int size, WindowRenderer renderer) {
+std::unique_ptr<Window> Window::Open(const std::string& title, Vector2Int size, WindowRenderer renderer, bool shown) {
     auto sdl = std::make_unique<Detail::SdlLibrary>(SDL_INIT_VIDEO, "No display is available to open a window on");
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver) && !(requested && *requested)) {
@@ -30,7 +31,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Vector2Int size, 
     }
     const auto create = [&](std::uint32_t flags) {
         return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN | flags);
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (shown ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN) | flags);
     };
     SDL_Window* window = nullptr;
     if (renderer == WindowRenderer::Accelerated) {
@@ -50,7 +51,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Vector2Int size, 
 }
 
 Window::Window(Key, SDL_Window* window, WindowRenderer renderer, std::unique_ptr<Detail::SdlLibrary> sdl)
-    : sdl(std::move(sdl)), window(window), madeFor(renderer) {}
+    : sdl(std::move(sdl)), window(window), madeFor(renderer), windowedBounds(Bounds()) {}
 
 Window::~Window() { SDL_DestroyWindow(window); }
 
@@ -86,6 +87,58 @@ Vector2Int Window::DrawableSize() const {
 void Window::SetSize(Vector2Int size) {
     SDL_SetWindowSize(window, size.x, size.y);
     repaintRequested = true;
+}
+
+void Window::Place(const PixelRect& bounds) {
+    SDL_SetWindowSize(window, bounds.width, bounds.height);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_ShowWindow(window);
+    if (!IsFullScreen()) {
+        windowedBounds = Bounds();
+    }
+    repaintRequested = true;
+}
+
+PixelRect Window::Bounds() const {
+    PixelRect bounds;
+    SDL_GetWindowPosition(window, &bounds.x, &bounds.y);
+    SDL_GetWindowSize(window, &bounds.width, &bounds.height);
+    return bounds;
+}
+
+namespace {
+std::optional<PixelRect> UsableArea(int display) {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0 || area.w <= 0 || area.h <= 0) {
+        return std::nullopt;
+    }
+    return PixelRect{area.x, area.y, area.w, area.h};
+}
+} // namespace
+
+std::vector<PixelRect> Window::DisplayAreas() const {
+    std::vector<PixelRect> areas;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int display = 0; display < count; ++display) {
+        if (const std::optional<PixelRect> area = UsableArea(display)) {
+            areas.push_back(*area);
+        }
+    }
+    return areas;
+}
+
+PixelRect Window::DisplayArea() const {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    return display < 0 ? PixelRect{} : UsableArea(display).value_or(PixelRect{});
+}
+
+float Window::DisplayDpi() const {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    float diagonal = 0.0f;
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) {
+        return 0.0f;
+    }
+    return diagonal;
 }
 
 void Window::SetKeepScreenAwake(bool keepAwake) {
@@ -143,6 +196,11 @@ void Window::PumpEvents() {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 KeepShape();
                 repaintRequested = true;
+                [[fallthrough]];
+            case SDL_WINDOWEVENT_MOVED:
+                if (!IsFullScreen() && shakeUntil == 0) {
+                    windowedBounds = Bounds();
+                }
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_FOCUS_LOST:

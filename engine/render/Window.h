@@ -13,6 +13,7 @@
 
 #include "engine/core/Vector2Int.h"
 #include "engine/render/DisplayMode.h"
+#include "engine/render/PixelRect.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/render/WindowRenderer.h"
 
@@ -30,8 +31,10 @@ class Window {
 public:
     // Opens a window of `size` points for `renderer`; where the system has no OpenGL the window
     // is made for the software renderer instead. Without a display (or when the system refuses a
-    // window) raises Engine::Exception saying so and giving SDL's reason.
-    static std::unique_ptr<Window> Open(const std::string& title, Vector2Int size, WindowRenderer renderer);
+    // window) raises Engine::Exception saying so and giving SDL's reason. Unless `shown`, the
+    // window stays hidden until Place.
+    static std::unique_ptr<Window> Open(const std::string& title, Vector2Int size, WindowRenderer renderer,
+                                        bool shown = true);
 
     Window(Key, SDL_Window* window, WindowRenderer renderer, std::unique_ptr<Detail::SdlLibrary> sdl);
     ~Window();
@@ -47,6 +50,20 @@ public:
     bool IsMinimized() const;
     // Resizes the window to `size` points (when it is not full screen).
     void SetSize(Vector2Int size);
+    // Moves and resizes the window to `bounds` (points from the desktop's top-left corner) and
+    // shows it.
+    void Place(const PixelRect& bounds);
+    // The window's place and size, in points.
+    PixelRect Bounds() const;
+    // Its place and size when it was last in a window (not full screen).
+    PixelRect WindowedBounds() const { return windowedBounds; }
+    // The usable area (less panels and docks) of every display, the main one first, in points;
+    // empty when the system lists none.
+    std::vector<PixelRect> DisplayAreas() const;
+    // The usable area of the display the window is on; an empty rectangle when unknown.
+    PixelRect DisplayArea() const;
+    // The dots per inch of the display the window is on (diagonal); 0 when the system cannot say.
+    float DisplayDpi() const;
     // Whether the system's screen saver and display sleep are held off while the game runs.
     void SetKeepScreenAwake(bool keepAwake);
     bool IsKeepingScreenAwake() const;
@@ -86,6 +103,7 @@ private:
     bool repaintRequested = true;
     Vector2Int aspect;
     Vector2Int lastSize;
+    PixelRect windowedBounds;
     // The shake: until when (SDL ticks), and the position it returns to.
     std::uint64_t shakeUntil = 0;
     Vector2Int shakeOrigin;

@@ -1,6 +1,9 @@
 #include "framework/platform/WindowDisplay.h"
 
+#include <algorithm>
 #include <cstdint>
+
+#include "engine/render/WindowPlacement.h"
 
 namespace Korvo {
 
@@ -34,7 +37,10 @@ void WindowDisplay::Apply(const Display& display, Engine::Window& window) {
     }
     const ScreenResolution& wanted = display.currentResolution;
     if (!display.isFullScreen && wanted.width > 0 && wanted.height > 0) {
-        window.SetSize({static_cast<int>(wanted.width), static_cast<int>(wanted.height)});
+        const Engine::Vector2Int size{static_cast<int>(std::min<std::uint32_t>(wanted.width, Engine::WindowPlacement::MaximumSide)),
+                                      static_cast<int>(std::min<std::uint32_t>(wanted.height, Engine::WindowPlacement::MaximumSide))};
+        const Engine::PixelRect area = window.DisplayArea();
+        window.SetSize(area.width > 0 ? Engine::WindowPlacement::Fit(size, area) : size);
     }
 }
 

@@ -16,7 +16,7 @@ public:
     // desktop's refresh rate.
     static void Read(Display& display, const Engine::Window& window);
     // Full screen or windowed as the display says; windowed, the window takes the current
-    // resolution's size when it has one. The screen is kept awake and the cursor locked as the
+    // resolution's size when it has one, fitted to the display it is on (WindowPlacement::Fit). The screen is kept awake and the cursor locked as the
     // display says.
     static void Apply(const Display& display, Engine::Window& window);
 };

@@ -210,14 +210,15 @@ void Autoplay::Act(GameState* state) {
         }
         TapOr("BackButton", [&] { states->ChangeState<TitleState>(); });
     } else if (state == &states->GetState<NeutralUserAgeRequestState>()) {
-        if (Chance(0.8)) {
+        // A few steps through the ages, then the confirmation well within the wait.
+        if (framesInState < WaitFrames / 2 && Chance(0.8)) {
             Tap("AgeRow/NextAge");
             return;
         }
         TapOr("ConfirmButton", [&] { states->GetState<NeutralUserAgeRequestState>().ProceedToNextState(Chance(0.5)); });
     } else if (auto* question = dynamic_cast<AreYouSureState*>(state)) {
         const bool ok = Chance(0.7);
-        TapOr(ok ? "OkButton" : "CancelButton", [&] { ok ? question->OnOk() : question->OnCancel(); });
+        TapOr(ok ? "YesButton" : "NoButton", [&] { ok ? question->OnOk() : question->OnCancel(); });
     } else if (auto* notice = dynamic_cast<NotificationState*>(state)) {
         TapOr("OkButton", [&] { notice->OnOk(); });
     } else if (state == &states->GetState<GameSelectState>() || state == &states->GetState<RegionSelectState>()) {

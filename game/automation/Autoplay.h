@@ -38,8 +38,9 @@ namespace Korvo::Automation {
 
 class Autoplay {
 public:
-    // Frames a state's screen has to show the control the player would press.
-    static constexpr int WaitFrames = 240;
+    // Frames a state's screen has to show the control the player would press (the results
+    // reveal their buttons after counting the score up, which takes several seconds).
+    static constexpr int WaitFrames = 900;
     // Frames in one state (one phase, in play) after which the game counts as stuck.
     static constexpr int StuckFrames = 60 * 60;
 

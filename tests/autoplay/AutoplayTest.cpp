@@ -85,6 +85,7 @@ TEST_F(AutoplayTest, PlaysWholeGamesWithEveryRuleKeptAndCatchesARecordThatNoLong
         ASSERT_FALSE(autoplay.Violation()) << *autoplay.Violation();
         EXPECT_EQ(autoplay.GamesFinished(), 2);
         EXPECT_GT(autoplay.Taps(), 0);
+        EXPECT_EQ(autoplay.StateCalls(), 0) << "every step went through a control of the shown screen";
         auto* states = Korvo::Systems::Get<Korvo::GameStateSystem>();
         const Korvo::GameState* last = states->CurrentGameState();
         EXPECT_TRUE(last == &states->GetState<GameStates::GameSelectState>() ||

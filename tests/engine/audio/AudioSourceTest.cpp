@@ -54,6 +54,16 @@ TEST_F(AudioSourceTest, AClipPlaysFromItsStartUntilItsLengthHasPassed) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST_F(AudioSourceTest, TheRecordKeepsTheNewestStartsOnly) {
+    const std::size_t limit = Engine::NullAudioOutput::RecordLimit;
+    for (std::size_t i = 0; i < limit + 5; ++i) {
+        source->PlayOneShot(blip, i % 2 == 1 ? 1.0f : 0.5f);
+    }
+    ASSERT_EQ(output.Record().size(), limit);
+    EXPECT_FLOAT_EQ(output.Record().front().volume, 1.0f) << "the sixth start (odd) is the oldest kept";
+    EXPECT_FLOAT_EQ(output.Record().back().volume, 0.5f) << "the last start (even) is the newest";
+}
+
 TEST_F(AudioSourceTest, PlayingAgainStartsOverAndStopEndsIt) {
     source->SetClip(music);
     source->Play();

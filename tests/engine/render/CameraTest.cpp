@@ -223,6 +223,21 @@ TEST_F(CameraTest, CamerasFillTheirViewportsInDepthOrderBeforeTheCanvases) {
     EXPECT_EQ(DrawnColors(), (std::vector<Color32>{Green, Blue, Red}));
 }
 
+TEST_F(CameraTest, WithoutCamerasDrawnOnlyTheCanvasesAreBuiltAndStillCatchThePointer) {
+    MakeCamera({}).SetBackgroundColor(Engine::Color::FromColor32(Blue));
+    MakeMeshRenderer(Square(2, Green), {0, 0, 5});
+    GameObject& canvas = MakeCanvas("Canvas");
+    Engine::Image& image = MakeImage(canvas, "Image", Red);
+    frames.SetCamerasDrawn(false);
+    Step();
+    EXPECT_EQ(DrawnColors(), (std::vector<Color32>{Red})) << "neither the camera's background nor its mesh";
+    EXPECT_EQ(frames.Raycast({405, 305}), (std::vector<Engine::Ref<Engine::Graphic>>{&image}));
+
+    frames.SetCamerasDrawn(true);
+    Step();
+    EXPECT_EQ(DrawnColors(), (std::vector<Color32>{Blue, Green, Red}));
+}
+
 TEST_F(CameraTest, AMeshRenderersWorldBoundsFollowItsTransform) {
     MeshRenderer& meshRenderer = MakeMeshRenderer(Square(2, Red), {1, 2, 3});
     meshRenderer.GetTransform().SetLocalScale({2, 1, 1});

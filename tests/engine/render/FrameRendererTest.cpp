@@ -172,4 +172,24 @@ TEST_F(WindowTest, AWindowDrawsThroughItsRendererAndTogglesFullScreen) {
     EXPECT_FALSE(window->TakeRepaintRequest());
 }
 
+TEST_F(WindowTest, AWindowIsPlacedAndKeepsItsWindowedPlaceThroughFullScreen) {
+    std::unique_ptr<Engine::Window> window =
+        Engine::Window::Open("Zemlo", {320, 200}, Engine::WindowRenderer::Software, false);
+    const std::vector<Engine::PixelRect> areas = window->DisplayAreas();
+    ASSERT_FALSE(areas.empty());
+    EXPECT_EQ(window->DisplayArea(), areas.front());
+    const Engine::PixelRect place{areas.front().x + 10, areas.front().y + 20, 400, 300};
+    window->Place(place);
+    EXPECT_EQ(window->Bounds(), place);
+    EXPECT_EQ(window->WindowedBounds(), place);
+    window->SetFullScreen(true);
+    window->PumpEvents();
+    EXPECT_EQ(window->WindowedBounds(), place) << "full screen is not a windowed place";
+    window->SetFullScreen(false);
+    window->SetSize({500, 350});
+    window->PumpEvents();
+    EXPECT_EQ(window->WindowedBounds().width, 500);
+    EXPECT_EQ(window->WindowedBounds().height, 350);
+}
+
 } // namespace

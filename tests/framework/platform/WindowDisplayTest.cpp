@@ -69,6 +69,11 @@ TEST_F(WindowDisplayTest, TheHardwareModulesRequestsChangeTheRealWindow) {
     EXPECT_FALSE(display.isFullScreen);
     EXPECT_EQ(display.currentResolution.width, 640u);
     EXPECT_EQ(display.currentResolution.height, 480u);
+
+    // A windowed size larger than the display (a value stored on another machine) fits on it.
+    hardware.SetScreenResolution(30000, 20000, 0, true, true);
+    const Engine::PixelRect area = window->DisplayArea();
+    EXPECT_EQ(window->Size(), (Engine::Vector2Int{area.width, area.height}));
 }
 
 } // namespace

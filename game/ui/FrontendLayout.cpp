@@ -28,6 +28,8 @@
 #include "game/ui/RegionSelectScreen.h"
 #include "game/ui/TitleScreen.h"
 #include "game/ui/WindowShapeLayout.h"
+#include "game/services/GameHistory.h"
+#include "game/ui/ScoreChart.h"
 
 namespace Zemlo::UI {
 
@@ -316,6 +318,101 @@ void BuildOptions(const LayoutKit& kit) {
     root.SetActive(true);
 }
 
+// A label across the top of `parent`, `top` units below its top edge.
+Korvo::UI::LabelHelper& AddTopLabel(const LayoutKit& kit, GameObject& parent, const std::string& name, float size, Engine::Color color,
+                                   float top, float height) {
+    Korvo::UI::LabelHelper& label = AddLabel(kit, parent, name, size, color);
+    Place(label.GetGameObject(), {0, 1}, {1, 1}, {-2 * 32, height}, {0, -(top + height / 2)});
+    return label;
+}
+
+// The progress panel's pages, in the order of the selection screens.
+void AddProgressModes(ProfileScreen& screen) {
+    const std::pair<const char*, const char*> modes[] = {
+        {"capitalcities", "GameMode_Capitals"}, {"countries", "GameMode_Countries"}, {"currency", "GameMode_Currency"},
+        {"flags", "GameMode_Flags"},            {"landmarks", "GameMode_Landmarks"}, {"people", "GameMode_People"},
+        {"globe", "GameMode_Globe"},
+    };
+    for (const auto& [guid, name] : modes) {
+        screen.progressModes.push_back({guid, name, std::string(name) + "_Desc"});
+    }
+    for (const RegionCard& region : RegionCards) {
+        screen.progressModes.push_back({region.guid, region.name, "GameMode_Regions_Desc"});
+    }
+}
+
+// The profile's progress panel: the mode scroller, the mode's description, its high score,
+// games played and accuracy side by side, and the chart of its last scores. Beside the column in
+// a wide window, below it in a tall one.
+void AddProgressPanel(const LayoutKit& kit, GameObject& root, ProfileScreen& screen) {
+    GameObject& panel = GameObject::CreateUI("Progress", root.GetTransform());
+    Place(panel, {0.5f, 1}, {0.5f, 1});
+    auto& shape = panel.AddComponent<WindowShapeLayout>();
+    shape.wide = {{656, 552}, {-(640 - 32 - 328), -(136 + 276)}};
+    shape.tall = {{656, 648}, {0, -(600 + 324)}};
+    GameObject& face = GameObject::CreateUI("Face", panel.GetTransform());
+    Stretch(face);
+    AddImage(face, kit.Sprite(*kit.interface, "CardFace"), Palette::Surface, true).SetRaycastTarget(false);
+
+    AddTopLabel(kit, panel, "ProgressHeading", BodySize, Palette::TextSecondary, 16, 40).SetLocalisationKey("ProfileScreen_Progress");
+    GameObject& modeRow = GameObject::CreateUI("ModeRow", panel.GetTransform());
+    Place(modeRow, {0, 1}, {1, 1}, {0, 76}, {0, -(64 + 38)});
+    Korvo::UI::KorvoScroller& scroller = AddScroller(kit, modeRow, "Mode", {360, 76}, ButtonTextSize);
+    screen.modeScroller = &scroller;
+    screen.previousModeButton = scroller.prevButton.Get();
+    screen.nextModeButton = scroller.nextButton.Get();
+    screen.modeDescriptionLabel = &AddTopLabel(kit, panel, "ModeDescription", CaptionSize, Palette::TextSecondary, 148, 32);
+
+    // High score, games played and accuracy: a value above its caption, in thirds of the width.
+    const struct {
+        const char* name;
+        const char* caption;
+        Engine::Color color;
+        Engine::Ref<Korvo::UI::LabelHelper>* slot;
+    } figures[] = {
+        {"HighScore", "ProfileScreen_HighScore", Palette::Gold, &screen.highScoreValue},
+        {"GamesPlayed", "ProfileScreen_GamesPlayed", Palette::TextPrimary, &screen.gamesPlayedValue},
+        {"Accuracy", "ProfileScreen_Accuracy", Palette::TextPrimary, &screen.accuracyValue},
+    };
+    for (int i = 0; i < 3; ++i) {
+        GameObject& cell = GameObject::CreateUI(std::string(figures[i].name) + "Figure", panel.GetTransform());
+        const float from = static_cast<float>(i) / 3;
+        Place(cell, {from, 1}, {from + 1.0f / 3, 1}, {-16, 96}, {0, -(192 + 48)});
+        Korvo::UI::LabelHelper& value = AddLabel(kit, cell, "Value", TitleSize, figures[i].color);
+        Place(value.GetGameObject(), {0, 1}, {1, 1}, {0, 60}, {0, -30});
+        *figures[i].slot = &value;
+        Korvo::UI::LabelHelper& caption = AddLabel(kit, cell, "Caption", CaptionSize, Palette::TextSecondary);
+        Place(caption.GetGameObject(), {0, 0}, {1, 0}, {0, 32}, {0, 16});
+        caption.SetLocalisationKey(figures[i].caption);
+    }
+
+    AddTopLabel(kit, panel, "ChartCaption", CaptionSize, Palette::TextSecondary, 304, 32).SetLocalisationKey("ProfileScreen_RecentScores");
+    // The chart fills the rest of the panel above its bottom margin, on a base line.
+    constexpr float chartTop = 344;
+    constexpr float chartBottom = 32;
+    GameObject& chartObject = GameObject::CreateUI("Chart", panel.GetTransform());
+    Place(chartObject, {0, 0}, {1, 1}, {-2 * 40, -(chartTop + chartBottom)}, {0, (chartBottom - chartTop) / 2});
+    auto& chart = chartObject.AddComponent<ScoreChart>();
+    GameObject& baseLine = GameObject::CreateUI("BaseLine", chartObject.GetTransform());
+    Place(baseLine, {0, 0}, {1, 0}, {8, 2}, {0, -1});
+    AddImage(baseLine, nullptr, Palette::Divider, false).SetRaycastTarget(false);
+    for (std::size_t slot = 0; slot < GameHistory::GamesKeptPerMode; ++slot) {
+        GameObject& bar = GameObject::CreateUI("Bar." + std::to_string(slot), chartObject.GetTransform());
+        Place(bar, {0, 0}, {0, 0}, {-4, 0});
+        Engine::Image& image = AddImage(bar, nullptr, Palette::Accent, false);
+        image.SetRaycastTarget(false);
+        chart.bars.emplace_back(&image);
+        bar.SetActive(false);
+    }
+    Korvo::UI::LabelHelper& empty = AddLabel(kit, chartObject, "NoGamesYet", BodySize, Palette::TextSecondary);
+    Stretch(empty.GetGameObject()).SetSizeDelta({-32, -16});
+    empty.Label()->SetWordWrapping(true);
+    empty.SetLocalisationKey("ProfileScreen_NoGamesYet");
+    chart.emptyState = &empty.GetGameObject();
+    screen.scoreChart = &chart;
+    AddProgressModes(screen);
+}
+
 void BuildProfile(const LayoutKit& kit) {
     auto& screen = MakeScreen<ProfileScreen>(kit, "ProfileScreen", 0, "Animators/Screen");
     screen.music = kit.Music("Audio/Music/FrontEnd");
@@ -323,6 +420,11 @@ void BuildProfile(const LayoutKit& kit) {
     GameObject& root = screen.GetGameObject();
     AddHeading(kit, root, "ProfileScreen_Title");
     GameObject& column = AddColumn(root, 480);
+    // The privacy and service rows at the end side of a wide window, above the progress in a tall one.
+    auto& columnShape = column.AddComponent<WindowShapeLayout>();
+    columnShape.tall = {RectOf(column).SizeDelta(), RectOf(column).AnchoredPosition()};
+    columnShape.wide = {columnShape.tall.size, {640 - 32 - 240, columnShape.tall.position.y}};
+    AddProgressPanel(kit, root, screen);
     screen.isOverAgeToggle = &AddColumnToggle(kit, column, "OverAgeRow", "ProfileScreen_OverAge");
     screen.personalisedAdvertsToggle = &AddColumnToggle(kit, column, "PersonalisedAdvertsRow", "ProfileScreen_PersonalisedAdverts");
     screen.dataCollectionToggle = &AddColumnToggle(kit, column, "DataCollectionRow", "ProfileScreen_DataCollection");

@@ -17,6 +17,7 @@ inline constexpr Engine::Color BackdropTop = Hex(0x13244F);
 inline constexpr Engine::Color MapSilhouette = Hex(0x1F3A78, 0.35f);
 inline constexpr Engine::Color Surface = Hex(0x172A55);
 inline constexpr Engine::Color SurfaceRaised = Hex(0x203566);
+inline constexpr Engine::Color Divider = Hex(0x2C4378);
 inline constexpr Engine::Color TextPrimary = Hex(0xFFFFFF);
 inline constexpr Engine::Color TextSecondary = Hex(0xB8C6E6);
 inline constexpr Engine::Color TextDim = Hex(0x8A96B3);

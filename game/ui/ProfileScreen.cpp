@@ -4,6 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/TextLabel.h"
+#include "engine/storage/PersistentStore.h"
+#include "framework/language/Localisation.h"
+#include "framework/text/Formatting.h"
 #include "framework/core/Systems.h"
 #include "framework/platform/Achievements.h"
 #include "framework/platform/Analytics.h"
@@ -14,6 +18,7 @@
 #include "game/services/PrimarySaveGame.h"
 #include "game/services/ZemloSaveGame.h"
 #include "game/states/ProfileState.h"
+#include "game/ui/NumberPlaceholder.h"
 #include "game/ui/ScreenInput.h"
 
 namespace Zemlo::UI {
@@ -39,12 +44,21 @@ void Show(Korvo::UI::KorvoButton* button, bool show) {
 
 } // namespace
 
-void ProfileScreen::Start() { ListenToButtons(true); }
+void ProfileScreen::Start() {
+    ListenToButtons(true);
+    if (Korvo::UI::LabelHelper* accuracy = accuracyValue.Get()) {
+        accuracy->onLabelDidRefresh.Add(this, &ProfileScreen::OnAccuracyRefreshed);
+    }
+}
 
 void ProfileScreen::OnDestroy() {
     Screen::OnDestroy();
     Listen(false);
     ListenToButtons(false);
+    ListenToModeScroller(false);
+    if (Korvo::UI::LabelHelper* accuracy = accuracyValue.Get()) {
+        accuracy->onLabelDidRefresh.Remove(this, &ProfileScreen::OnAccuracyRefreshed);
+    }
 }
 
 Engine::Selectable* ProfileScreen::GetFirstSelectedButton() const {
@@ -68,6 +82,8 @@ void ProfileScreen::ListenToButtons(bool listen) {
         {resetHighScoresButton.Get(), &ProfileScreen::OnResetHighScoresPressed},
         {deleteCollectedDataButton.Get(), &ProfileScreen::OnDeleteCollectedDataPressed},
         {backButton.Get(), &ProfileScreen::OnBackPressed},
+        {previousModeButton.Get(), &ProfileScreen::OnPreviousModePressed},
+        {nextModeButton.Get(), &ProfileScreen::OnNextModePressed},
     };
     ListenToClicks(*this, buttons, listen);
 }
@@ -76,10 +92,81 @@ void ProfileScreen::OnScreenVisibilityStateDidChange(VisibilityState visibilityS
     ZemloScreen::OnScreenVisibilityStateDidChange(visibilityState);
     if (visibilityState == VisibilityState::AnimatingIn) {
         ShowFromSaveGame();
+        history = Engine::PersistentStore::HasCurrent() ? GameHistory::Load(Engine::PersistentStore::Current()) : GameHistory{};
+        if (Korvo::UI::KorvoScroller* scroller = modeScroller.Get()) {
+            scroller->numOfContents = static_cast<int>(progressModes.size());
+            scroller->startIndex = shownProgressMode;
+        }
+        ListenToModeScroller(true);
     } else if (visibilityState == VisibilityState::Visible) {
         RefreshInteractivity();
     } else if (visibilityState == VisibilityState::AnimatingOut) {
         Listen(false);
+    } else if (visibilityState == VisibilityState::NotVisible) {
+        ListenToModeScroller(false);
+    }
+}
+
+void ProfileScreen::ListenToModeScroller(bool listen) {
+    Korvo::UI::KorvoScroller* scroller = modeScroller.Get();
+    if (listen == isListeningToModeScroller || scroller == nullptr) {
+        return;
+    }
+    isListeningToModeScroller = listen;
+    if (listen) {
+        scroller->onLabelNeedsUpdate.Add(this, &ProfileScreen::OnModeLabelNeedsUpdate);
+    } else {
+        scroller->onLabelNeedsUpdate.Remove(this, &ProfileScreen::OnModeLabelNeedsUpdate);
+    }
+}
+
+void ProfileScreen::OnModeLabelNeedsUpdate(int index, Korvo::UI::LabelHelper* label) {
+    if (label == nullptr || index < 0 || index >= static_cast<int>(progressModes.size())) {
+        return;
+    }
+    label->SetLocalisationKey(progressModes[static_cast<std::size_t>(index)].nameKey);
+    ShowProgress(index);
+}
+
+void ProfileScreen::ShowProgress(int index) {
+    shownProgressMode = index;
+    const ProgressMode& mode = progressModes[static_cast<std::size_t>(index)];
+    GameModeSavedData statistics;
+    if (const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::GetValidated(); saveGame && saveGame->gameModeSavedData) {
+        saveGame->gameModeSavedData->TryGetValue(mode.guid, statistics);
+    }
+    const GameHistory::ModeHistory& played = history.Mode(mode.guid);
+    if (Korvo::UI::LabelHelper* description = modeDescriptionLabel.Get()) {
+        description->SetLocalisationKey(mode.descriptionKey);
+    }
+    if (Korvo::UI::LabelHelper* label = highScoreValue.Get()) {
+        label->SetLabelOriginalText(Korvo::Text::Formatting::FormatNumber(statistics.highScore));
+    }
+    if (Korvo::UI::LabelHelper* label = gamesPlayedValue.Get()) {
+        label->SetLabelOriginalText(Korvo::Text::Formatting::FormatNumber(statistics.numOfGamesPlayed));
+    }
+    if (Korvo::UI::LabelHelper* label = accuracyValue.Get()) {
+        if (played.questionsAsked > 0) {
+            shownAccuracy = (100 * played.rightAnswers + played.questionsAsked / 2) / played.questionsAsked;
+            label->SetLocalisationKey("Format_Percent");
+        } else {
+            label->SetLabelOriginalText("\u2013");
+        }
+    }
+    if (ScoreChart* chart = scoreChart.Get()) {
+        std::vector<std::int32_t> scores;
+        for (const PlayedGame& game : played.games) {
+            scores.push_back(game.score);
+        }
+        using Korvo::Language::Localisation;
+        chart->Show(scores, Localisation::IsLanguageRightToLeftReadingOrder(Localisation::CurrentSystemLanguage()));
+    }
+}
+
+void ProfileScreen::OnAccuracyRefreshed(Korvo::UI::LabelHelper& label) {
+    Engine::TextLabel* text = label.Label();
+    if (text != nullptr && label.settings.performLocalisation) {
+        text->SetText(ReplaceNumberPlaceholder(text->Text(), shownAccuracy, text->RightToLeft()));
     }
 }
 
@@ -196,6 +283,18 @@ void ProfileScreen::OnResetHighScoresPressed() {
 void ProfileScreen::OnDeleteCollectedDataPressed() {
     if (auto* state = CurrentStateIfInputAllowed<GameStates::ProfileState>(*this)) {
         state->DeleteCollectedData();
+    }
+}
+
+void ProfileScreen::OnPreviousModePressed() {
+    if (Korvo::UI::KorvoScroller* scroller = modeScroller.Get()) {
+        scroller->DoScrollLeft();
+    }
+}
+
+void ProfileScreen::OnNextModePressed() {
+    if (Korvo::UI::KorvoScroller* scroller = modeScroller.Get()) {
+        scroller->DoScrollRight();
     }
 }
 

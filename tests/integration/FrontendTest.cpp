@@ -1144,4 +1144,21 @@ TEST_F(FrontendTest, TheTextSizeScalesEveryLabelAndNothingOverflows) {
     Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
 }
 
+// With reduced motion the backdrop's map holds still, even right after a change of state.
+TEST_F(FrontendTest, WithReducedMotionTheBackdropMapHoldsStill) {
+    ShowTitle();
+    Systems::Get<AccessibilitySystem>()->SetMotionReduced(true);
+    Engine::Transform* map = FindScreen<Zemlo::UI::FrontendBackgroundScreen>()->GetTransform().Find("Backdrop/Map");
+    ASSERT_NE(map, nullptr);
+    auto position = [&] { return static_cast<Engine::RectTransform&>(*map).AnchoredPosition().x; };
+    const float shown = position();
+    states->ChangeState<GameStates::OptionsState>();
+    Step(3 * 60);
+    EXPECT_EQ(position(), shown);
+    Systems::Get<AccessibilitySystem>()->SetMotionReduced(false);
+    states->ChangeState<GameStates::TitleState>();
+    Step(3 * 60);
+    EXPECT_LT(position(), shown);
+}
+
 } // namespace

@@ -49,7 +49,9 @@
 #include "game/quiz/Quiz.h"
 #include "game/services/PrimarySaveGame.h"
 #include "game/services/ZemloSaveGame.h"
+#include "game/states/DailyScoreTargetState.h"
 #include "game/states/GameSelectState.h"
+#include "game/states/ProfileState.h"
 #include "game/states/InGameState.h"
 #include "game/states/LoadingToBackendState.h"
 #include "game/states/PauseState.h"
@@ -63,6 +65,9 @@
 #include "game/ui/InGameScreen_Footer_Practice.h"
 #include "game/ui/InGameScreen_Prompt.h"
 #include "game/ui/PauseScreen.h"
+#include "game/ui/ProfileScreen.h"
+#include "game/ui/ScoreChart.h"
+#include "game/services/GameHistory.h"
 #include "game/ui/PreGameScreen.h"
 #include "game/services/AccessibilitySystem.h"
 #include "tests/engine/render/GoldenImage.h"
@@ -558,6 +563,93 @@ TEST_F(InGameScreensTest, TheEndOfASessionLeavesTheBackgroundDark) {
 }
 
 // The grid's cells and navigation in each window shape.
+// After a few games of a mode, the profile's progress page for it shows the stored history: the
+// chart's bars are the games' final scores, oldest first and scaled to the best, with the games
+// played, the high score and the accuracy over every answer; a mode never played shows the
+// empty state; in Arabic the chart's time runs from right to left.
+TEST_F(InGameScreensTest, TheProfileChartShowsTheStoredHistoryOfAMode) {
+    Boot({1280, 720});
+    const int rightAnswersPerGame[] = {2, 0, 1};
+    std::vector<std::int32_t> finalScores;
+    for (const int rights : rightAnswersPerGame) {
+        SCOPED_TRACE(rights);
+        StartSession("flags", false);
+        for (int answer = 0; answer < rights + Quiz::DefaultNumberOfLives; ++answer) {
+            if (answer > 0) {
+                WaitForQuestion();
+            }
+            Tap(MiddleOf(AnswerButton(answer < rights ? RightIndex() : WrongIndex()).GetTransform()));
+        }
+        StepUntil([&] { return states->CurrentGameState() == &states->GetState<GameStates::PostGameState>(); });
+        finalScores.push_back(std::max(InGame().GetCurrentScoreIncludingBonuses(), 0));
+        states->GetState<GameStates::DailyScoreTargetState>().QuitToGameSelectState();
+        StepUntil([&] { return states->CurrentGameState() == &states->GetState<GameStates::GameSelectState>(); });
+        states->GetState<GameStates::GameSelectState>().GoBackToPreviousState();
+        StepUntil([&] { return states->CurrentGameState() == &states->GetState<GameStates::TitleState>(); });
+    }
+    const GameHistory stored = GameHistory::Load(*store);
+    std::vector<std::int32_t> storedScores;
+    for (const PlayedGame& game : stored.Mode("flags").games) {
+        storedScores.push_back(game.score);
+    }
+    ASSERT_EQ(storedScores, finalScores);
+    EXPECT_EQ(stored.Mode("flags").rightAnswers, 3);
+    EXPECT_EQ(stored.Mode("flags").questionsAsked, 3 + 3 * Quiz::DefaultNumberOfLives);
+
+    states->ChangeState<GameStates::ProfileState>();
+    Zemlo::UI::ProfileScreen* profile = nullptr;
+    StepUntil([&] {
+        profile = FindScreen<Zemlo::UI::ProfileScreen>();
+        return profile != nullptr && profile->GetVisibilityState() == VisibilityState::Visible;
+    });
+    Step();
+    // Taps the arrow toward the page of `guid` until it shows.
+    auto pageTo = [&](const std::string& guid) {
+        const auto& modes = profile->progressModes;
+        const auto target = std::find_if(modes.begin(), modes.end(), [&](const auto& mode) { return mode.guid == guid; }) - modes.begin();
+        for (int taps = 0; taps < 20 && profile->ShownProgressMode() != target; ++taps) {
+            auto& arrow = profile->ShownProgressMode() < target ? *profile->nextModeButton : *profile->previousModeButton;
+            Tap(MiddleOf(arrow.GetTransform()));
+            Step(30);
+        }
+        ASSERT_EQ(modes[static_cast<std::size_t>(profile->ShownProgressMode())].guid, guid);
+    };
+    pageTo("flags");
+    const Zemlo::UI::ScoreChart& chart = *profile->scoreChart;
+    ASSERT_EQ(chart.Values(), storedScores);
+    const std::int32_t best = *std::max_element(storedScores.begin(), storedScores.end());
+    ASSERT_GT(best, 0);
+    for (std::size_t i = 0; i < storedScores.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(chart.BarHeight01(i), std::max(0.02f, static_cast<float>(storedScores[i]) / static_cast<float>(best)), 1e-5f);
+        EXPECT_TRUE(chart.BarFor(i)->GetGameObject().ActiveSelf());
+    }
+    // Left to right: the oldest game's bar starts nearest the left edge.
+    auto barStart = [&](std::size_t i) {
+        return static_cast<const Engine::RectTransform&>(chart.BarFor(i)->GetTransform()).AnchorMin().x;
+    };
+    EXPECT_LT(barStart(0), barStart(2));
+    EXPECT_FALSE(chart.emptyState->ActiveSelf());
+    EXPECT_EQ(profile->gamesPlayedValue->Label()->Text(), "3");
+    EXPECT_EQ(profile->highScoreValue->Label()->Text(), Korvo::Text::Formatting::FormatNumber(best));
+    EXPECT_EQ(profile->accuracyValue->Label()->Text(), "25%");
+
+    pageTo("people");
+    EXPECT_TRUE(chart.Values().empty());
+    EXPECT_TRUE(chart.emptyState->ActiveSelf());
+    EXPECT_EQ(profile->gamesPlayedValue->Label()->Text(), "0");
+
+    Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [] { return Korvo::Language::Language::Arabic; };
+    states->ChangeState<GameStates::TitleState>();
+    StepUntil([&] { return profile->GetVisibilityState() == VisibilityState::NotVisible; });
+    states->ChangeState<GameStates::ProfileState>();
+    StepUntil([&] { return profile->GetVisibilityState() == VisibilityState::Visible; });
+    Step();
+    pageTo("flags");
+    ASSERT_EQ(chart.Values(), storedScores);
+    EXPECT_GT(barStart(0), barStart(2)) << "right to left: the oldest game's bar is nearest the right edge";
+}
+
 // With reduced motion the score counts up without its shake and the pause menu shows in a
 // fraction of its time; without it the score shakes and the menu takes its full 0.3 s.
 class ReducedMotionTest : public InGameScreensTest, public ::testing::WithParamInterface<bool> {};

@@ -28,9 +28,11 @@ inline constexpr Engine::Color Warning = Hex(0xFFB020);
 // The light face the answers wear while a question waits, with black text.
 inline constexpr Engine::Color AnswerFace = Hex(0xEEF2FA);
 // A right and a wrong answer: the fill and the glow around it (always with a tick or a cross).
-inline constexpr Engine::Color RightFill = Hex(0x1C8247);
+// The fills stay clearly different colours with each colour-vision deficiency too
+// (tests/game/ui/AnswerColoursTest.cpp).
+inline constexpr Engine::Color RightFill = Hex(0x198052);
 inline constexpr Engine::Color RightGlow = Hex(0x3DDC84);
-inline constexpr Engine::Color WrongFill = Hex(0xB7352B);
+inline constexpr Engine::Color WrongFill = Hex(0xBF1C13);
 inline constexpr Engine::Color WrongGlow = Hex(0xFF5A4F);
 
 // One button family: its four shades and its label colour.

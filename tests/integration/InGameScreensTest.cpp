@@ -19,6 +19,7 @@
 #include <chrono>
 
 #include "engine/assets/AddressableImages.h"
+#include "engine/audio/NullAudioOutput.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/storage/PersistentStore.h"
 #include "engine/ui/Animator.h"
+#include "framework/audio/SFXSystem.h"
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
 #include "framework/language/Localisation.h"
@@ -526,6 +528,63 @@ TEST(AnswerRevealTest, TheAnswersLeftCloseUpInTheMiddle) {
             EXPECT_NEAR(c.centres[i].x + offsets[i].x, expected.x, 1e-4f);
             EXPECT_NEAR(c.centres[i].y + offsets[i].y, expected.y, 1e-4f);
         }
+    }
+}
+
+// Right and wrong are never told by colour alone: each outcome has its mark and its sound. A
+// right pick: the tick and the right-answer sound; a wrong pick: the cross on it, the tick on
+// the right one, the wrong-answer sound; a timeout: the tick and the wrong-answer sound once.
+TEST_F(InGameScreensTest, EachOutcomeHasItsMarkAndItsSound) {
+    Engine::NullAudioOutput audio;
+    Engine::AudioOutput::SetCurrent(&audio);
+    const std::unique_ptr<Engine::NullAudioOutput, void (*)(Engine::NullAudioOutput*)> current(
+        &audio, [](Engine::NullAudioOutput*) { Engine::AudioOutput::SetCurrent(nullptr); });
+    Boot({1280, 720});
+    Systems::Get<Korvo::Audio::SFXSystem>()->SetMasterVolume(1.0f);
+    StartSession("capitalcities", false);
+    auto sounds = [&](const char* name) {
+        int count = 0;
+        for (const auto& started : audio.Record()) {
+            count += started.clip.ends_with(std::string("/") + name) ? 1 : 0;
+        }
+        return count;
+    };
+    using Mark = Zemlo::UI::AnswerButton::Mark;
+    auto marks = [&] {
+        std::array<Mark, 4> shown{};
+        for (int i = 0; i < 4; ++i) {
+            const auto& face = *Buttons().answerButtons[i].answerButton;
+            shown[i] = face.GetMark();
+            // The mark drawn is the one set, and only that one.
+            EXPECT_EQ(face.tick->IsActiveAndEnabled(), shown[i] == Mark::Tick) << i;
+            EXPECT_EQ(face.cross->IsActiveAndEnabled(), shown[i] == Mark::Cross) << i;
+        }
+        return shown;
+    };
+    struct Case {
+        const char* how;
+        int rightSounds;
+        int wrongSounds;
+    };
+    for (const Case& c : {Case{"right", 1, 0}, Case{"wrong", 0, 1}, Case{"timeout", 0, 1}}) {
+        SCOPED_TRACE(c.how);
+        WaitForQuestion();
+        audio.ClearRecord();
+        const int right = RightIndex();
+        const int wrong = WrongIndex();
+        const std::string how = c.how;
+        if (how == "timeout") {
+            StepUntil([&] { return Phase() == QuizState::ShowingAnswer; });
+        } else {
+            Tap(MiddleOf(AnswerButton(how == "right" ? right : wrong).GetTransform()));
+        }
+        StepSeconds(0.5f);
+        const std::array<Mark, 4> shown = marks();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(shown[i], i == right ? Mark::Tick : i == wrong && how == "wrong" ? Mark::Cross : Mark::None) << i;
+        }
+        EXPECT_EQ(sounds("AnswerRight"), c.rightSounds);
+        EXPECT_EQ(sounds("AnswerWrong"), c.wrongSounds);
     }
 }
 

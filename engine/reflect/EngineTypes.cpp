@@ -29,6 +29,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/CanvasScaler.h"
+#include "engine/render/RectMask.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Image.h"
 #include "engine/render/MeshFiles.h"
@@ -244,6 +245,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         .Property("alpha", &CanvasGroup::SetAlpha)
         .Property("interactable", &CanvasGroup::SetInteractable)
         .Property("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
+    registry.Register<RectMask, Behaviour>("Engine.RectMask");
     registry.Register<Graphic, Behaviour>("Engine.Graphic")
         .Property("color", &Graphic::SetColor)
         .Property("raycastTarget", &Graphic::SetRaycastTarget);

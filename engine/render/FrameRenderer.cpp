@@ -254,7 +254,7 @@ void FrameRenderer::Build(Vector2Int screen) {
 std::vector<Ref<Graphic>> FrameRenderer::Raycast(Vector2 screenPoint) const {
     std::vector<Ref<Graphic>> hits;
     for (auto it = raycastTargets.rbegin(); it != raycastTargets.rend(); ++it) {
-        if (it->graphic && InsideQuad(it->corners, screenPoint)) {
+        if (it->graphic && InsideQuad(it->corners, screenPoint) && (!it->visible || it->visible->Contains(screenPoint))) {
             hits.push_back(it->graphic);
         }
     }

@@ -11,6 +11,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/CanvasScaler.h"
+#include "engine/render/RectMask.h"
 
 namespace Engine::Detail {
 
@@ -47,6 +48,31 @@ Vector2 Apply(const Matrix4x4& m, Vector2 p) {
     return {m(0, 0) * p.x + m(0, 1) * p.y + m(0, 3), m(1, 0) * p.x + m(1, 1) * p.y + m(1, 3)};
 }
 
+// The upright box around the rect's corners on the screen.
+Rect ScreenBox(const Matrix4x4& toScreen, const Rect& rect) {
+    const Vector2 corners[] = {Apply(toScreen, rect.Min()), Apply(toScreen, {rect.x, rect.y + rect.height}), Apply(toScreen, rect.Max()),
+                               Apply(toScreen, {rect.x + rect.width, rect.y})};
+    Vector2 low = corners[0];
+    Vector2 high = corners[0];
+    for (const Vector2& corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The part of `box` inside `outer` (all of it without an outer mask); empty boxes stay empty.
+Rect Overlap(const std::optional<Rect>& outer, const Rect& box) {
+    if (!outer) {
+        return box;
+    }
+    const float left = std::max(outer->x, box.x);
+    const float bottom = std::max(outer->y, box.y);
+    const float right = std::min(outer->x + outer->width, box.x + box.width);
+    const float top = std::min(outer->y + outer->height, box.y + box.height);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
 } // namespace
 
 void CanvasBuilder::Build(const std::vector<Canvas*>& roots, Vector2Int screen, TextureCache& textures, FrameList& frame,
@@ -54,6 +80,7 @@ void CanvasBuilder::Build(const std::vector<Canvas*>& roots, Vector2Int screen, 
     pending.clear();
     canvases.clear();
     draws.clear();
+    screenHeight = static_cast<float>(screen.y);
     lastTexture = nullptr;
     lastResolved = {};
 
@@ -72,7 +99,7 @@ void CanvasBuilder::Build(const std::vector<Canvas*>& roots, Vector2Int screen, 
         const Transform* parent = rectTransform.Parent();
         Context context{parent ? parent->LocalToWorldMatrix() : Matrix4x4::Identity(), Rect{},
                         parent ? CanvasGroup::AlphaInHierarchy(parent->GetGameObject()) : 1.0f,
-                        !parent || CanvasGroup::BlocksRaycastsInHierarchy(parent->GetGameObject()), scale};
+                        !parent || CanvasGroup::BlocksRaycastsInHierarchy(parent->GetGameObject()), scale, std::nullopt};
         pending.push_back({root, context});
     }
     // Canvases that override sorting join the queue as the walk meets them.
@@ -85,7 +112,6 @@ void CanvasBuilder::Build(const std::vector<Canvas*>& roots, Vector2Int screen, 
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const CanvasRange& a, const CanvasRange& b) { return a.sortingOrder < b.sortingOrder; });
 
-    const auto screenHeight = static_cast<float>(screen.y);
     for (const CanvasRange& canvas : canvases) {
         for (std::size_t i = canvas.first; i < canvas.first + canvas.count; ++i) {
             const GraphicDraw& draw = draws[i];
@@ -93,9 +119,10 @@ void CanvasBuilder::Build(const std::vector<Canvas*>& roots, Vector2Int screen, 
                 const Rect& r = draw.rect;
                 targets.push_back({Ref<Graphic>(draw.graphic),
                                    {Apply(draw.toScreen, r.Min()), Apply(draw.toScreen, {r.x, r.y + r.height}),
-                                    Apply(draw.toScreen, r.Max()), Apply(draw.toScreen, {r.x + r.width, r.y})}});
+                                    Apply(draw.toScreen, r.Max()), Apply(draw.toScreen, {r.x + r.width, r.y})},
+                                   draw.mask});
             }
-            Emit(draw, screenHeight, textures, frame);
+            Emit(draw, textures, frame);
         }
     }
 }
@@ -115,13 +142,18 @@ void CanvasBuilder::Visit(GameObject& object, const Context& context, const Canv
     // first (failed dynamic casts cost most); their alpha is known once the groups are seen.
     float alpha = context.alpha;
     bool blocksRaycasts = context.blocksRaycasts;
+    std::optional<Rect> mask = context.mask;
     const std::size_t firstDraw = draws.size();
     const std::size_t count = object.ComponentCount();
     for (std::size_t i = 1; i < count; ++i) {
         Component& component = object.GetComponentAt(i);
         if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
             if (graphic->IsActiveAndEnabled()) {
-                draws.push_back({graphic, toScreen, rect, 0, false});
+                draws.push_back({graphic, toScreen, rect, 0, false, std::nullopt});
+            }
+        } else if (auto* rectMask = dynamic_cast<RectMask*>(&component)) {
+            if (rectMask->IsEnabled()) {
+                mask = Overlap(mask, ScreenBox(toScreen, rect));
             }
         } else if (auto* group = dynamic_cast<CanvasGroup*>(&component)) {
             if (group->IsEnabled()) {
@@ -144,9 +176,10 @@ void CanvasBuilder::Visit(GameObject& object, const Context& context, const Canv
     for (std::size_t i = firstDraw; i < draws.size(); ++i) {
         draws[i].alpha = alpha;
         draws[i].raycastable = blocksRaycasts && draws[i].graphic->RaycastTarget();
+        draws[i].mask = mask;
     }
 
-    const Context inner{toScreen, rect, alpha, blocksRaycasts, context.scale};
+    const Context inner{toScreen, rect, alpha, blocksRaycasts, context.scale, mask};
     for (int i = 0; i < transform.ChildCount(); ++i) {
         GameObject& child = transform.GetChild(i).GetGameObject();
         if (child.ActiveSelf()) {
@@ -155,9 +188,21 @@ void CanvasBuilder::Visit(GameObject& object, const Context& context, const Canv
     }
 }
 
-void CanvasBuilder::Emit(const GraphicDraw& draw, float screenHeight, TextureCache& textures, FrameList& frame) {
+void CanvasBuilder::Emit(const GraphicDraw& draw, TextureCache& textures, FrameList& frame) {
     if (draw.alpha <= 0) {
         return;
+    }
+    // The mask in pixels from the top-left, whole pixels the mask's box touches.
+    std::optional<PixelRect> clip;
+    if (draw.mask) {
+        const Rect& m = *draw.mask;
+        const int left = static_cast<int>(std::floor(m.x));
+        const int top = static_cast<int>(std::floor(screenHeight - (m.y + m.height)));
+        clip = PixelRect{left, top, static_cast<int>(std::ceil(m.x + m.width)) - left,
+                         static_cast<int>(std::ceil(screenHeight - m.y)) - top};
+        if (clip->width <= 0 || clip->height <= 0) {
+            return;
+        }
     }
     const GraphicMesh* mesh = nullptr;
     try {
@@ -183,7 +228,7 @@ void CanvasBuilder::Emit(const GraphicDraw& draw, float screenHeight, TextureCac
             lastTexture = run.texture.get();
             lastResolved = textures.Resolve(lastTexture);
         }
-        frame.Use(lastResolved, std::nullopt);
+        frame.Use(lastResolved, clip);
         // Only the vertices the run uses go to the frame.
         std::uint32_t low = std::numeric_limits<std::uint32_t>::max();
         std::uint32_t high = 0;

@@ -5,6 +5,7 @@
 // Internal to engine/render.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Matrix4x4.h"
@@ -23,10 +24,12 @@ class GameObject;
 namespace Engine::Detail {
 
 // A graphic that pointer hit tests can find, with its rect's corners on the screen (pixels from
-// the bottom-left: bottom-left, top-left, top-right, bottom-right).
+// the bottom-left: bottom-left, top-left, top-right, bottom-right) and, below a mask, the part
+// of the screen left visible (same coordinates).
 struct RaycastTarget {
     Ref<Graphic> graphic;
     std::array<Vector2, 4> corners;
+    std::optional<Rect> visible;
 };
 
 class CanvasBuilder {
@@ -44,6 +47,7 @@ private:
         float alpha;
         bool blocksRaycasts;
         float scale;
+        std::optional<Rect> mask; // the masks' overlap on the screen, pixels from the bottom-left
     };
     struct PendingCanvas {
         Canvas* canvas;
@@ -60,14 +64,16 @@ private:
         Rect rect;
         float alpha;
         bool raycastable;
+        std::optional<Rect> mask;
     };
 
     void Visit(GameObject& object, const Context& context, const Canvas& current);
-    void Emit(const GraphicDraw& draw, float screenHeight, TextureCache& textures, FrameList& frame);
+    void Emit(const GraphicDraw& draw, TextureCache& textures, FrameList& frame);
 
     std::vector<PendingCanvas> pending;
     std::vector<CanvasRange> canvases;
     std::vector<GraphicDraw> draws;
+    float screenHeight = 0;
     // The texture resolved last in this build, and what it resolved to.
     const Texture2D* lastTexture = nullptr;
     BatchTexture lastResolved;

@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputControl.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputEvent.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasScaler.h"
 #include "engine/render/Image.h"
+#include "engine/render/RectMask.h"
 #include "engine/render/TextLabel.h"
 #include "engine/text/ArabicShaping.h"
 #include "engine/text/ReversedText.h"
@@ -46,6 +48,8 @@ constexpr float SummaryHeight = 40;
 constexpr float FooterHeight = 48;
 constexpr float RowHeight = 56;
 constexpr float RowGap = 6;
+// How fast the rows slide to the page turned to: the share of the way left per second.
+constexpr float ScrollSpeed = 14;
 
 RectTransform& Place(GameObject& object, Vector2 min, Vector2 max, Vector2 size = {0, 0}, Vector2 position = {0, 0}) {
     auto& rect = static_cast<RectTransform&>(object.GetTransform());
@@ -256,6 +260,8 @@ void GameServiceOverlay::Build() {
 
     GameObject& area = GameObject::CreateUI("Rows", sheet.GetTransform());
     Place(area, {0, 0}, {1, 1}, {-32, -(top + 8 + FooterHeight)}, {0, (FooterHeight - top - 8) / 2});
+    // The rows slide from page to page inside the area, which clips them.
+    area.AddComponent<Engine::RectMask>();
     rowsArea = &area;
     if (page.rows.empty()) {
         Place(Text(area, "Empty", page.emptyText, 26, Secondary, Engine::HorizontalAlignment::Centre, page).GetGameObject(), {0, 0}, {1, 1});
@@ -305,6 +311,8 @@ void GameServiceOverlay::Build() {
     pageLabel = &footer;
     laidOutHeight = -1;
     LayOutRows();
+    scrolledRows = static_cast<float>(pageIndex * rowsPerPage);
+    PositionRows();
     canvasObject.SetActive(true);
 }
 
@@ -317,18 +325,7 @@ void GameServiceOverlay::LayOutRows() {
     laidOutHeight = height;
     rowsPerPage = std::max(1, static_cast<int>(std::floor((height + RowGap) / (RowHeight + RowGap))));
     pageIndex = std::clamp(pageIndex, 0, PageCount() - 1);
-    for (std::size_t i = 0; i < rowObjects.size(); ++i) {
-        GameObject* object = rowObjects[i].Get();
-        if (object == nullptr) {
-            continue;
-        }
-        const int slot = static_cast<int>(i) - pageIndex * rowsPerPage;
-        const bool shown = slot >= 0 && slot < rowsPerPage;
-        object->SetActive(shown);
-        if (shown) {
-            static_cast<RectTransform&>(object->GetTransform()).SetAnchoredPosition({0, -(RowHeight / 2 + static_cast<float>(slot) * (RowHeight + RowGap))});
-        }
-    }
+    PositionRows();
     if (GameObject* footer = pageLabel.Get()) {
         for (int i = footer->GetTransform().ChildCount() - 1; i >= 0; --i) {
             Engine::Object::Destroy(&footer->GetTransform().GetChild(i).GetGameObject());
@@ -338,6 +335,22 @@ void GameServiceOverlay::LayOutRows() {
                        Engine::HorizontalAlignment::Centre, page)
                       .GetGameObject(),
                   {0, 0}, {1, 1});
+        }
+    }
+}
+
+void GameServiceOverlay::PositionRows() {
+    for (std::size_t i = 0; i < rowObjects.size(); ++i) {
+        GameObject* object = rowObjects[i].Get();
+        if (object == nullptr) {
+            continue;
+        }
+        // Rows in or partly in the area are placed; the mask cuts off what sticks out.
+        const float slot = static_cast<float>(i) - scrolledRows;
+        const bool inArea = slot > -1 && slot < static_cast<float>(rowsPerPage);
+        object->SetActive(inArea);
+        if (inArea) {
+            static_cast<RectTransform&>(object->GetTransform()).SetAnchoredPosition({0, -(RowHeight / 2 + slot * (RowHeight + RowGap))});
         }
     }
 }
@@ -367,6 +380,11 @@ void GameServiceOverlay::Update() {
     }
     if (auto* area = rowsArea.Get(); area != nullptr && static_cast<RectTransform&>(area->GetTransform()).GetRect().height != laidOutHeight) {
         LayOutRows();
+    }
+    if (const auto target = static_cast<float>(pageIndex * rowsPerPage); scrolledRows != target) {
+        const float step = std::clamp(Engine::Time::UnscaledDeltaTime() * ScrollSpeed, 0.0f, 1.0f);
+        scrolledRows = std::abs(target - scrolledRows) < 0.01f ? target : scrolledRows + (target - scrolledRows) * step;
+        PositionRows();
     }
     const std::vector<int> actions = std::move(pendingActions);
     pendingActions.clear();

@@ -2,7 +2,8 @@
 // GameServiceOverlay: the game service's own screens (its achievements, its list of leaderboards,
 // one leaderboard), drawn above the game on a canvas of their own, as a platform's service draws
 // its screens over an app: a dimmed backdrop that takes every pointer press, a panel with a title,
-// optional tabs, a summary line and rows shown a page at a time, and a Back button. Back (Escape,
+// optional tabs, a summary line and rows shown a page at a time (sliding from page to page inside
+// a clip mask), and a Back button. Back (Escape,
 // a controller's east button or the button) closes it; up and down turn the pages, left and right
 // (or the shoulders) change tab; each acts on the press. While it is open the UI event systems send no navigation, submit
 // or cancel events (and the backdrop takes the pointer), so the game's own buttons stay still
@@ -79,6 +80,7 @@ public:
 private:
     void Build();
     void LayOutRows();
+    void PositionRows();
     void TurnPage(int by);
     void ChangeTab(int by);
     void Hold();
@@ -92,6 +94,8 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> rowObjects;
     int pageIndex = 0;
     int rowsPerPage = 1;
+    // The rows scrolled past, easing toward the page's first row.
+    float scrolledRows = 0;
     float laidOutHeight = -1;
     // The actions pressed since the last Update.
     std::vector<int> pendingActions;

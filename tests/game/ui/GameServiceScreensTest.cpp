@@ -14,6 +14,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RectMask.h"
 #include "engine/render/TextLabel.h"
 #include "framework/language/Localisation.h"
 #include "framework/text/Formatting.h"
@@ -197,13 +198,27 @@ TEST_F(GameServiceScreensTest, TheAchievementsScreenShowsEveryAchievementInThePl
         // Five right answers in a row unlock the first streak achievement.
         EXPECT_GE(unlocked, 1);
         EXPECT_EQ(page.summary.substr(0, std::to_string(unlocked).size() + 3), std::to_string(unlocked) + " / ");
-        // The rows come a page at a time; Down turns to the next.
-        EXPECT_LT(static_cast<std::size_t>(Overlay().RowsPerPage()), page.rows.size());
+        // The rows come a page at a time; Down turns to the next, the rows sliding up inside the
+        // clip of their area: midway both pages show in part, then only the second.
+        const int perPage = Overlay().RowsPerPage();
+        EXPECT_LT(static_cast<std::size_t>(perPage), page.rows.size());
+        Engine::Transform& rows = *Overlay().Root()->GetTransform().Find("Sheet/Rows");
+        EXPECT_NE(rows.GetGameObject().GetComponent<Engine::RectMask>(), nullptr);
+        auto rowShown = [&](int i) { return rows.Find("Row" + std::to_string(i))->GetGameObject().ActiveSelf(); };
+        EXPECT_TRUE(rowShown(0));
+        EXPECT_FALSE(rowShown(perPage));
         const Engine::InputDevicePtr keyboard = input.AddKeyboard();
         Step(2);
         input.Click(keyboard, "downArrow");
         Step(2);
         EXPECT_EQ(Overlay().PageIndex(), 1);
+        EXPECT_TRUE(rowShown(perPage - 1));
+        EXPECT_TRUE(rowShown(perPage));
+        Step(60);
+        EXPECT_FALSE(rowShown(perPage - 1));
+        EXPECT_TRUE(rowShown(perPage));
+        EXPECT_NEAR(static_cast<Engine::RectTransform&>(rows.Find("Row" + std::to_string(perPage))->GetTransform()).AnchoredPosition().y,
+                    -28.0f, 0.5f) << "the second page's first row at the top";
         input.Click(keyboard, "escape");
         Step(2);
         EXPECT_FALSE(Overlay().IsOpen());

@@ -71,6 +71,8 @@ constexpr WindowShapeLayout::Shape BarUnder(const WindowShapeLayout::Shape& band
 constexpr Vector2 AnswerInset{16, 8};
 constexpr float MarkSize = 44;
 constexpr float KeyHintSize = 36;
+// The mark's and the key hint's distance from the face's edge.
+constexpr float AnswerEdge = 14;
 
 // The identifiers of the modes that have their own icon.
 constexpr std::pair<const char*, const char*> ModeIcons[] = {
@@ -251,8 +253,16 @@ Korvo::UI::KorvoButton& AddAnswerButton(const LayoutKit& kit, GameObject& grid, 
     Tint(button, {Engine::Color::White(), Palette::Hex(0xDCE4F7), Palette::Hex(0xC4D0EC), Engine::Color::White(), Engine::Color::Black()});
     object.AddComponent<Korvo::UI::ButtonAssociation>().controlAssociation = AnswerControls[index];
 
+    // The mark stands at the end side of the text, the key hint at its start side; the text takes
+    // all the width between them.
+    const Vector2 endSide = rightToLeft ? Vector2{0, 0.5f} : Vector2{1, 0.5f};
+    const Vector2 startSide = rightToLeft ? Vector2{1, 0.5f} : Vector2{0, 0.5f};
+    const float towardsEnd = rightToLeft ? -1.0f : 1.0f;
+    constexpr float hintRoom = AnswerEdge + KeyHintSize + 8;
+    constexpr float markRoom = AnswerEdge + MarkSize + 8;
     Korvo::UI::LabelHelper& label = AddLabel(kit, body, "Label", ButtonTextSize, Engine::Color::Black());
-    Stretch(label.GetGameObject()).SetSizeDelta({-(24 + MarkSize + 12) * 2, -8});
+    Stretch(label.GetGameObject()).SetSizeDelta({-(hintRoom + markRoom), -8});
+    RectOf(label.GetGameObject()).SetAnchoredPosition({towardsEnd * (hintRoom - markRoom) / 2, 0});
     label.Label()->SetWordWrapping(true);
     auto& type = object.AddComponent<ButtonType>();
     type.label = label.Label();
@@ -263,13 +273,9 @@ Korvo::UI::KorvoButton& AddAnswerButton(const LayoutKit& kit, GameObject& grid, 
     answer.positiveBackground = &positive;
     answer.negativeBackground = &negative;
     answer.glow = &AddPlainImage(glow, kit.Sprite(*kit.interface, "Glow"), Palette::RightGlow, true);
-    // The mark stands at the end side of the text, the key hint at its start side.
-    const Vector2 endSide = rightToLeft ? Vector2{0, 0.5f} : Vector2{1, 0.5f};
-    const Vector2 startSide = rightToLeft ? Vector2{1, 0.5f} : Vector2{0, 0.5f};
-    const float towardsEnd = rightToLeft ? -1.0f : 1.0f;
     for (const char* mark : {"Tick", "Cross"}) {
         GameObject& markObject = GameObject::CreateUI(mark, body.GetTransform());
-        Place(markObject, endSide, endSide, {MarkSize, MarkSize}, {-towardsEnd * (24 + MarkSize / 2), 0});
+        Place(markObject, endSide, endSide, {MarkSize, MarkSize}, {-towardsEnd * (AnswerEdge + MarkSize / 2), 0});
         Engine::Image& image = AddPlainImage(markObject, kit.Sprite(*kit.icons, mark), Palette::TextPrimary, false);
         (std::string_view(mark) == "Tick" ? answer.tick : answer.cross) = &image;
     }
@@ -278,7 +284,7 @@ Korvo::UI::KorvoButton& AddAnswerButton(const LayoutKit& kit, GameObject& grid, 
 
     // The key that answers here: a grey key cap with its digit, or the controller's button glyph.
     GameObject& hint = GameObject::CreateUI("KeyHint", body.GetTransform());
-    Place(hint, startSide, startSide, {KeyHintSize, KeyHintSize}, {towardsEnd * (24 + KeyHintSize / 2), 0});
+    Place(hint, startSide, startSide, {KeyHintSize, KeyHintSize}, {towardsEnd * (AnswerEdge + KeyHintSize / 2), 0});
     Engine::Image& cap = AddPlainImage(hint, kit.Sprite(*kit.interface, "ButtonFace"), Palette::NeutralGrey.normal, true);
     Korvo::UI::LabelHelper& hintLabel = AddLabel(kit, hint, "Key", CaptionSize, Palette::TextPrimary);
     Stretch(hintLabel.GetGameObject()).SetSizeDelta({8, 8});

@@ -4,7 +4,8 @@
 //                    the backdrop's map has come to rest (target: 1 %); drifting_cpu_percent:
 //                    the same over the first 10 s, while the map still drifts in whole pixels;
 //                    "drawn" and "drifting_drawn" count the frames drawn rather than skipped as
-//                    unchanged.
+//                    unchanged, "built" and "drifting_built" the frames built from the scene
+//                    (a frame with no change to the scene is not).
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,6 @@
 
 #include <chrono>
 #include <memory>
-#include <utility>
 #include <stdexcept>
 
 #include "engine/core/Application.h"
@@ -70,8 +70,14 @@ void BM_TitleIdleCpu(benchmark::State& state) {
             return;
         }
         // Runs the loop for `span`; the CPU share and the frames drawn.
+        struct Measured {
+            double cpuPercent;
+            int drawn;
+            int built;
+        };
         auto measure = [&](std::chrono::seconds span) {
             const int drawnBefore = frames.FramesDrawn();
+            const int builtBefore = frames.FramesBuilt();
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = ProcessCpuSeconds();
             while (std::chrono::steady_clock::now() - start < span) {
@@ -79,16 +85,19 @@ void BM_TitleIdleCpu(benchmark::State& state) {
                 pacer.EndFrame(frames.LastFrameDrawn() && renderer->PresentsWithVsync());
             }
             const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            return std::pair{100.0 * (ProcessCpuSeconds() - cpuStart) / wall, frames.FramesDrawn() - drawnBefore};
+            return Measured{100.0 * (ProcessCpuSeconds() - cpuStart) / wall, frames.FramesDrawn() - drawnBefore,
+                            frames.FramesBuilt() - builtBefore};
         };
         for (auto _ : state) {
-            const auto [driftingCpu, driftingDrawn] = measure(std::chrono::seconds(10));
+            const Measured drifting = measure(std::chrono::seconds(10));
             measure(std::chrono::seconds(12)); // the map comes to rest 20 s after the title came
-            const auto [restingCpu, restingDrawn] = measure(std::chrono::seconds(10));
-            state.counters["drifting_cpu_percent"] = driftingCpu;
-            state.counters["drifting_drawn"] = driftingDrawn;
-            state.counters["cpu_percent"] = restingCpu;
-            state.counters["drawn"] = restingDrawn;
+            const Measured resting = measure(std::chrono::seconds(10));
+            state.counters["drifting_cpu_percent"] = drifting.cpuPercent;
+            state.counters["drifting_drawn"] = drifting.drawn;
+            state.counters["drifting_built"] = drifting.built;
+            state.counters["cpu_percent"] = resting.cpuPercent;
+            state.counters["drawn"] = resting.drawn;
+            state.counters["built"] = resting.built;
         }
         runtime.Shutdown();
     }

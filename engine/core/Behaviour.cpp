@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -37,6 +38,7 @@ void Behaviour::SetEnabled(bool value) {
         return;
     }
     enabled = value;
+    SceneChanges::Note();
     if (value) {
         if (GetGameObject().ActiveInHierarchy() && isAwake && !GetGameObject().IsBuilding()) {
             RunEnable();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -26,6 +27,7 @@ void Component::DestroyNow() {
     if (it != owner.components.end()) {
         liveness->alive = false;
         owner.components.erase(it); // deletes this
+        SceneChanges::Note();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/SceneStore.h"
 #include "engine/core/Transform.h"
 
@@ -109,6 +110,7 @@ GameObject& GameObject::CreateIn(std::string name, int sceneHandle, GameObject* 
     } else {
         Store().Get(sceneHandle).roots.push_back(std::move(object));
     }
+    SceneChanges::Note();
     return ref;
 }
 
@@ -132,6 +134,7 @@ void GameObject::SetActive(bool value) {
     }
     const bool parentActive = !parent || parent->ActiveInHierarchy();
     activeSelf = value;
+    SceneChanges::Note();
     if (!parentActive || IsBuilding()) {
         return;
     }
@@ -147,6 +150,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->SetName(Name());
     Component& ref = *component;
     components.push_back(std::move(component));
+    SceneChanges::Note();
     if (auto* behaviour = dynamic_cast<Behaviour*>(&ref); behaviour && ActiveInHierarchy() && !IsBuilding()) {
         Ref<Behaviour> guard(behaviour);
         behaviour->RunAwake();
@@ -220,6 +224,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     parent = nullptr;
+    SceneChanges::Note();
     return self;
 }
 

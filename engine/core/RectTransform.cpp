@@ -5,27 +5,27 @@
 namespace Engine {
 
 void RectTransform::SetAnchorMin(Vector2 value) {
-    anchorMin = value;
+    SceneChanges::Set(anchorMin, value);
     Refresh();
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
-    anchorMax = value;
+    SceneChanges::Set(anchorMax, value);
     Refresh();
 }
 
 void RectTransform::SetPivot(Vector2 value) {
-    pivot = value;
+    SceneChanges::Set(pivot, value);
     Refresh();
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
-    sizeDelta = value;
+    SceneChanges::Set(sizeDelta, value);
     Refresh();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
-    anchoredPosition = value;
+    SceneChanges::Set(anchoredPosition, value);
     Refresh();
 }
 
@@ -75,7 +75,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() {
 }
 
 void RectTransform::LocalPositionChanged() {
-    anchoredPosition = Vector2{localPosition.x, localPosition.y} - AnchorReference(ParentRect());
+    SceneChanges::Set(anchoredPosition, Vector2{localPosition.x, localPosition.y} - AnchorReference(ParentRect()));
 }
 
 } // namespace Engine

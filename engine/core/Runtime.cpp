@@ -125,6 +125,7 @@ void Runtime::RemoveBehaviour(const Behaviour& behaviour) {
     if (behaviour.updateSlot < behaviours.size() && behaviours[behaviour.updateSlot] == &behaviour) {
         behaviours[behaviour.updateSlot] = nullptr;
         const_cast<Behaviour&>(behaviour).updateSlot = SIZE_MAX;
+        behavioursRemoved = true;
     }
 }
 
@@ -142,9 +143,12 @@ void Runtime::FlushDestruction() {
         }
     }
     scenes->ReleaseUnloaded();
-    std::erase(behaviours, nullptr);
-    for (std::size_t i = 0; i < behaviours.size(); ++i) {
-        behaviours[i]->updateSlot = i;
+    if (behavioursRemoved) {
+        behavioursRemoved = false;
+        std::erase(behaviours, nullptr);
+        for (std::size_t i = 0; i < behaviours.size(); ++i) {
+            behaviours[i]->updateSlot = i;
+        }
     }
 }
 

@@ -100,6 +100,7 @@ private:
     std::unique_ptr<DataAssetStore> builtInAssets;
     Clock clock;
     std::vector<Behaviour*> behaviours; // null slots are compacted after the frame
+    bool behavioursRemoved = false;     // whether some slot is null
     std::vector<Ref<Object>> destroyQueue;
     struct PendingOperation {
         AsyncOperationPtr operation;

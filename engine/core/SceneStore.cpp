@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneChanges.h"
 
 namespace Engine {
 
@@ -52,6 +53,7 @@ SceneRecord& SceneStore::NewRecord(std::string name) {
     auto record = std::make_unique<SceneRecord>();
     record->handle = ++lastHandle;
     record->name = std::move(name);
+    SceneChanges::Note();
     SceneRecord& ref = *record;
     records.emplace(ref.handle, std::move(record));
     return ref;
@@ -164,6 +166,7 @@ bool SceneStore::SetActive(Scene scene) {
 
 void SceneStore::Unload(SceneRecord& record) {
     record.isLoaded = false;
+    SceneChanges::Note();
     std::erase(loaded, record.handle);
     if (activeHandle == record.handle) {
         activeHandle = loaded.empty() ? 0 : loaded.front();
@@ -194,6 +197,7 @@ void SceneStore::DestroyAll() {
             // Teardown hooks may have moved or freed the root; free it only if it is still there.
             if (!record->roots.empty() && record->roots.back().get() == &root) {
                 record->roots.pop_back();
+                SceneChanges::Note();
             }
             record = Find(handle);
         }

@@ -20,7 +20,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = Parent();
-    localPosition = p ? p->InverseTransformPoint(world) : world;
+    SceneChanges::Set(localPosition, p ? p->InverseTransformPoint(world) : world);
     LocalPositionChanged();
 }
 
@@ -31,7 +31,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* p = Parent();
-    localRotation = p ? Quaternion::Inverse(p->Rotation()) * world : world;
+    SetLocalRotation(p ? Quaternion::Inverse(p->Rotation()) * world : world);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -151,6 +151,9 @@ void Transform::SetSiblingIndex(int index) {
     const int from = GetSiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     auto first = siblings.begin();
+    if (from != to) {
+        SceneChanges::Note();
+    }
     if (from < to) {
         std::rotate(first + from, first + from + 1, first + to + 1);
     } else if (from > to) {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Vector3.h"
 
 namespace Engine {
@@ -15,15 +16,15 @@ class Transform : public Component {
 public:
     Vector3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vector3 value) {
-        localPosition = value;
+        SceneChanges::Set(localPosition, value);
         LocalPositionChanged();
     }
     Quaternion LocalRotation() const { return localRotation; }
-    void SetLocalRotation(Quaternion value) { localRotation = value; }
+    void SetLocalRotation(Quaternion value) { SceneChanges::Set(localRotation, value); }
     Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vector3 value) { localScale = value; }
+    void SetLocalScale(Vector3 value) { SceneChanges::Set(localScale, value); }
     Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -48,7 +49,7 @@ public:
     // Turns the transform so that its forward axis points at `target`, `worldUp` as the hint.
     void LookAt(Vector3 target, Vector3 worldUp = Vector3::Up());
     void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up()) { LookAt(target.Position(), worldUp); }
-    void Rotate(Vector3 eulerDegrees) { localRotation = localRotation * Quaternion::Euler(eulerDegrees); }
+    void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation * Quaternion::Euler(eulerDegrees)); }
     void Translate(Vector3 world) { SetPosition(Position() + world); }
 
     // The parent's transform, or null for a root object.

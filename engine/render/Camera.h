@@ -14,6 +14,7 @@
 #include "engine/core/Ray.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Vector2Int.h"
 #include "engine/core/Vector3.h"
 
@@ -28,21 +29,21 @@ class Camera : public Behaviour {
 public:
     // The vertical field of view in degrees.
     float FieldOfView() const { return fieldOfView; }
-    void SetFieldOfView(float degrees) { fieldOfView = degrees; }
+    void SetFieldOfView(float degrees) { SceneChanges::Set(fieldOfView, degrees); }
     float NearClipPlane() const { return nearClipPlane; }
-    void SetNearClipPlane(float value) { nearClipPlane = value; }
+    void SetNearClipPlane(float value) { SceneChanges::Set(nearClipPlane, value); }
     float FarClipPlane() const { return farClipPlane; }
-    void SetFarClipPlane(float value) { farClipPlane = value; }
+    void SetFarClipPlane(float value) { SceneChanges::Set(farClipPlane, value); }
     // The camera's rectangle in fractions of the screen from its bottom-left corner.
     Rect ViewportRect() const { return viewportRect; }
-    void SetViewportRect(Rect value) { viewportRect = value; }
+    void SetViewportRect(Rect value) { SceneChanges::Set(viewportRect, value); }
     Color BackgroundColor() const { return backgroundColor; }
-    void SetBackgroundColor(Color value) { backgroundColor = value; }
+    void SetBackgroundColor(Color value) { SceneChanges::Set(backgroundColor, value); }
     CameraClearFlags ClearFlags() const { return clearFlags; }
-    void SetClearFlags(CameraClearFlags value) { clearFlags = value; }
+    void SetClearFlags(CameraClearFlags value) { SceneChanges::Set(clearFlags, value); }
     // Cameras of lower depth draw first.
     float Depth() const { return depth; }
-    void SetDepth(float value) { depth = value; }
+    void SetDepth(float value) { SceneChanges::Set(depth, value); }
 
     // The camera's rectangle in pixels of a screen of `screenSize`.
     Rect PixelRect(Vector2Int screenSize) const;

@@ -10,6 +10,7 @@
 // RectTransform (GameObject::CreateUI).
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneChanges.h"
 
 namespace Engine {
 
@@ -20,10 +21,10 @@ class CanvasBuilder;
 class Canvas : public Behaviour {
 public:
     int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int value) { sortingOrder = value; }
+    void SetSortingOrder(int value) { SceneChanges::Set(sortingOrder, value); }
     // For a nested canvas: whether it is drawn on its own by its sorting order.
     bool OverrideSorting() const { return overrideSorting; }
-    void SetOverrideSorting(bool value) { overrideSorting = value; }
+    void SetOverrideSorting(bool value) { SceneChanges::Set(overrideSorting, value); }
 
     // Canvas units to pixels at the last frame drawn: the root canvas's scale factor (1 before).
     float ScaleFactor() const { return scaleFactor; }

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-void CanvasGroup::SetAlpha(float value) { alpha = Mathf::Clamp01(value); }
+void CanvasGroup::SetAlpha(float value) { SceneChanges::Set(alpha, Mathf::Clamp01(value)); }
 
 float CanvasGroup::AlphaInHierarchy(const GameObject& object) {
     float product = 1.0f;

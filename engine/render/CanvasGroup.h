@@ -5,6 +5,7 @@
 // A disabled group has no effect.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneChanges.h"
 
 namespace Engine {
 
@@ -16,9 +17,9 @@ public:
     // Clamped to [0, 1].
     void SetAlpha(float value);
     bool Interactable() const { return interactable; }
-    void SetInteractable(bool value) { interactable = value; }
+    void SetInteractable(bool value) { SceneChanges::Set(interactable, value); }
     bool BlocksRaycasts() const { return blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+    void SetBlocksRaycasts(bool value) { SceneChanges::Set(blocksRaycasts, value); }
 
     // The product of the alphas of the enabled groups on `object` and its ancestors.
     static float AlphaInHierarchy(const GameObject& object);

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-void CanvasScaler::SetMatchWidthOrHeight(float value) { matchWidthOrHeight = Mathf::Clamp01(value); }
+void CanvasScaler::SetMatchWidthOrHeight(float value) { SceneChanges::Set(matchWidthOrHeight, Mathf::Clamp01(value)); }
 
 float CanvasScaler::ScaleFactorFor(Vector2Int screenSize) const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) {

@@ -8,6 +8,7 @@
 // window get the same size of type and controls).
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector2Int.h"
 
@@ -18,13 +19,13 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, ScaleWithSh
 class CanvasScaler : public Behaviour {
 public:
     CanvasScaleMode ScaleMode() const { return scaleMode; }
-    void SetScaleMode(CanvasScaleMode value) { scaleMode = value; }
+    void SetScaleMode(CanvasScaleMode value) { SceneChanges::Set(scaleMode, value); }
     // The factor of ConstantPixelSize.
     float ScaleFactor() const { return scaleFactor; }
-    void SetScaleFactor(float value) { scaleFactor = value; }
+    void SetScaleFactor(float value) { SceneChanges::Set(scaleFactor, value); }
     // The canvas size ScaleWithScreenSize lays out for, in canvas units.
     Vector2 ReferenceResolution() const { return referenceResolution; }
-    void SetReferenceResolution(Vector2 value) { referenceResolution = value; }
+    void SetReferenceResolution(Vector2 value) { SceneChanges::Set(referenceResolution, value); }
     // 0 matches the width, 1 the height; clamped to [0, 1].
     float MatchWidthOrHeight() const { return matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float value);

@@ -7,7 +7,9 @@
 
 #include "engine/core/FrameSettings.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -162,17 +164,32 @@ void FrameRenderer::Render() {
     }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point buildStart = Clock::now();
-    screenSize = renderer.OutputSize();
-    Build(screenSize);
-    textures->Purge();
-    if (!redrawRequested && !captureRequested && current->SameAs(*drawn)) {
+    // Counted before the build: what the build itself changes (a glyph atlas page, a root
+    // canvas's rect) makes the next frame build once more.
+    const std::uint64_t changes = SceneChanges::Count();
+    const BuildInputs inputs{renderer.OutputSize(), clearColor, RenderScale()};
+    if (!builtFor || changes != builtAtChange || inputs != *builtFor) {
+        screenSize = inputs.screen;
+        Build(screenSize);
+        builtFor = inputs;
+        builtAtChange = changes;
+        ++framesBuilt;
+        if (!current->SameAs(*drawn)) {
+            std::swap(current, drawn);
+            drawnIsShown = false;
+        }
+        textures->Purge();
+    } else {
+        CheckSkippedBuild();
+    }
+    if (drawnIsShown && !redrawRequested && !captureRequested) {
         lastFrameDrawn = false;
         ++framesSkipped;
         return;
     }
     const Clock::time_point drawStart = Clock::now();
-    renderer.BeginFrame(current->Clear());
-    current->DrawTo(renderer);
+    renderer.BeginFrame(drawn->Clear());
+    drawn->DrawTo(renderer);
     if (captureRequested) {
         captureRequested = false;
         capture = renderer.ReadPixels();
@@ -181,10 +198,21 @@ void FrameRenderer::Render() {
     const Clock::time_point drawEnd = Clock::now();
     using Milliseconds = std::chrono::duration<double, std::milli>;
     FrameTimings::Record(FrameTiming{Milliseconds(drawStart - buildStart).count(), Milliseconds(drawEnd - drawStart).count()});
-    std::swap(current, drawn);
+    drawnIsShown = true;
     redrawRequested = false;
     lastFrameDrawn = true;
     ++framesDrawn;
+}
+
+void FrameRenderer::CheckSkippedBuild() {
+#ifndef NDEBUG
+    // Builds with assertions build the frame anyway and report a change that went unnoted; the
+    // frame is still left undrawn, as it would be in a release build.
+    Build(builtFor->screen);
+    if (!current->SameAs(*drawn)) {
+        Log::Error("The frame changed although no change to the scene was noted (see SceneChanges)");
+    }
+#endif
 }
 
 void FrameRenderer::Build(Vector2Int screen) {

@@ -4,12 +4,13 @@
 // see Renderer), then the screen-space canvases (by sorting order) at the full resolution.
 // With a window it also pumps the window's events at the Input phase.
 //
-// Each frame is built on the CPU into a list of batches and compared with the last frame drawn;
-// when nothing visible changed (transforms, graphics, canvas groups, cameras, textures, the
-// screen size) the frame is neither drawn nor presented, so a still screen costs next to
-// nothing while the loop keeps ticking. Only objects in loaded scenes (and the persistent one),
-// active in the hierarchy, are drawn.
+// A frame is built on the CPU into a list of batches only when something it could show has
+// changed since the last build (SceneChanges moved, or the screen size, the clear colour or the
+// render scale differ), and drawn and presented only when that list differs from the one drawn
+// last; so a still screen costs next to nothing while the loop keeps ticking. Only objects in
+// loaded scenes (and the persistent one), active in the hierarchy, are drawn.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -67,6 +68,8 @@ public:
 
     // Whether the last Render drew and presented a frame.
     bool LastFrameDrawn() const { return lastFrameDrawn; }
+    // Frames built from the scene (a frame with no change since the last build is not).
+    int FramesBuilt() const { return framesBuilt; }
     int FramesDrawn() const { return framesDrawn; }
     int FramesSkipped() const { return framesSkipped; }
     // The screen size of the last frame built, in pixels.
@@ -78,7 +81,16 @@ public:
     std::vector<Ref<Graphic>> Raycast(Vector2 screenPoint) const;
 
 private:
+    // What a frame is built for besides the scene.
+    struct BuildInputs {
+        Vector2Int screen;
+        Color clear;
+        Vector2 renderScale;
+        bool operator==(const BuildInputs&) const = default;
+    };
+
     void Build(Vector2Int screen);
+    void CheckSkippedBuild();
 
     Renderer& renderer;
     Window* window;
@@ -95,7 +107,11 @@ private:
     bool redrawRequested = true;
     bool captureRequested = false;
     std::optional<RgbaImage> capture;
+    std::optional<BuildInputs> builtFor; // none before the first build
+    std::uint64_t builtAtChange = 0;
+    bool drawnIsShown = false; // whether `drawn` has been presented
     bool lastFrameDrawn = false;
+    int framesBuilt = 0;
     int framesDrawn = 0;
     int framesSkipped = 0;
 };

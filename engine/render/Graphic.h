@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/render/GraphicMesh.h"
 
 namespace Engine {
@@ -23,15 +24,18 @@ public:
     // A colour multiplied into the graphic when it is drawn, apart from its own colour and
     // without rebuilding its mesh (the tint of a selectable's visual state); white by default.
     Color GetCanvasTint() const { return canvasTint; }
-    void SetCanvasTint(Color value) { canvasTint = value; }
+    void SetCanvasTint(Color value) { SceneChanges::Set(canvasTint, value); }
     // Whether pointer hit tests find this graphic.
     bool RaycastTarget() const { return raycastTarget; }
-    void SetRaycastTarget(bool value) { raycastTarget = value; }
+    void SetRaycastTarget(bool value) { SceneChanges::Set(raycastTarget, value); }
 
     // The object's RectTransform, or null for an object made without one.
     RectTransform* GetRectTransform() const;
     // Has PopulateMesh run again before the next frame; call it whenever what it reads changes.
-    void SetVerticesDirty() { meshDirty = true; }
+    void SetVerticesDirty() {
+        meshDirty = true;
+        SceneChanges::Note();
+    }
     // The mesh for the rect `rect`, rebuilt if it was marked dirty or the rect has changed. An
     // exception from PopulateMesh passes through and leaves the mesh empty until the next change.
     const GraphicMesh& MeshFor(const Rect& rect);

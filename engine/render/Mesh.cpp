@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/SceneChanges.h"
 
 namespace Engine {
 
@@ -22,6 +23,7 @@ void Mesh::SetVertices(std::vector<Vector3> positions) {
         triangles.clear();
     }
     vertices = std::move(positions);
+    SceneChanges::Note();
     bounds = {};
     if (!vertices.empty()) {
         bounds = Bounds::FromMinMax(vertices.front(), vertices.front());
@@ -34,11 +36,13 @@ void Mesh::SetVertices(std::vector<Vector3> positions) {
 void Mesh::SetColors(std::vector<Color32> values) {
     CheckPerVertex(values.size(), vertices.size(), "colours");
     colors = std::move(values);
+    SceneChanges::Note();
 }
 
 void Mesh::SetUVs(std::vector<Vector2> values) {
     CheckPerVertex(values.size(), vertices.size(), "texture coordinates");
     uvs = std::move(values);
+    SceneChanges::Note();
 }
 
 void Mesh::SetTriangles(std::vector<std::uint32_t> indices) {
@@ -52,6 +56,7 @@ void Mesh::SetTriangles(std::vector<std::uint32_t> indices) {
         }
     }
     triangles = std::move(indices);
+    SceneChanges::Note();
 }
 
 } // namespace Engine

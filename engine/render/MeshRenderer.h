@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
@@ -17,14 +18,14 @@ namespace Engine {
 class MeshRenderer : public Behaviour {
 public:
     const std::shared_ptr<const Mesh>& GetMesh() const { return mesh; }
-    void SetMesh(std::shared_ptr<const Mesh> value) { mesh = std::move(value); }
+    void SetMesh(std::shared_ptr<const Mesh> value) { SceneChanges::Set(mesh, std::move(value)); }
     // Null: the mesh's vertex colours alone.
     const std::shared_ptr<const Texture2D>& GetTexture() const { return texture; }
-    void SetTexture(std::shared_ptr<const Texture2D> value) { texture = std::move(value); }
+    void SetTexture(std::shared_ptr<const Texture2D> value) { SceneChanges::Set(texture, std::move(value)); }
     Color GetColor() const { return color; }
-    void SetColor(Color value) { color = value; }
+    void SetColor(Color value) { SceneChanges::Set(color, value); }
     int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int value) { sortingOrder = value; }
+    void SetSortingOrder(int value) { SceneChanges::Set(sortingOrder, value); }
 
     // The world-space box around the mesh's bounds as the transform places them (empty at the
     // object's position without a mesh).

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/text/FontFamilies.h"
 #include "engine/text/FontLibrary.h"
@@ -136,6 +137,12 @@ void TextLabel::SetRightToLeft(bool value) {
 }
 
 void TextLabel::LateUpdate() {
+    // The rect can only have changed with a change to the scene.
+    const std::uint64_t changes = SceneChanges::Count();
+    if (!layoutDirty && changes == rectCheckedAt) {
+        return;
+    }
+    rectCheckedAt = changes;
     if (const RectTransform* rect = GetRectTransform(); rect && EnsureLayout(rect->GetRect().Size())) {
         SetVerticesDirty();
     }

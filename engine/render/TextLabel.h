@@ -14,6 +14,7 @@
 // uploads them. The graphic's colour tints the glyphs (and the tinted sprites); changing it
 // does not lay the text out again.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -95,6 +96,7 @@ private:
     TextLayoutResult laidOut;
     bool layoutDirty = true;
     Vector2 laidOutSize;
+    std::uint64_t rectCheckedAt = 0; // SceneChanges' count when the rect was last looked at
 };
 
 } // namespace Engine

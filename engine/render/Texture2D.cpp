@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/render/PngFile.h"
 
 namespace Engine {
@@ -42,6 +43,8 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(RgbaImage image) {
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& path) { return FromImage(PngFile::Read(path)); }
 
+Texture2D::~Texture2D() { SceneChanges::Note(); }
+
 void Texture2D::SetPixels(std::span<const std::uint8_t> values) {
     if (values.size() != pixels.size()) {
         throw ArgumentError("A texture of " + std::to_string(width) + "x" + std::to_string(height) + " needs " +
@@ -49,6 +52,7 @@ void Texture2D::SetPixels(std::span<const std::uint8_t> values) {
     }
     std::copy(values.begin(), values.end(), pixels.begin());
     ++version;
+    SceneChanges::Note();
 }
 
 } // namespace Engine

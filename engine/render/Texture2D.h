@@ -29,6 +29,8 @@ public:
     static std::shared_ptr<Texture2D> Load(const std::filesystem::path& path);
 
     Texture2D(Key, int width, int height, TextureFormat format, std::vector<std::uint8_t> pixels);
+    // A texture gone is a change to the scene: the renderers' copies of it can go.
+    ~Texture2D();
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CanvasGroup.h"
@@ -84,6 +85,8 @@ void Animator::Bind() {
     bindings.clear();
     curveBindings.clear();
     layerBindings.clear();
+    writtenPose.clear();
+    writtenPosed.clear();
     const AnimatorController* c = controller.Get();
     if (!c) {
         pose.clear();
@@ -409,11 +412,19 @@ void Animator::WritePose() {
             posed[b] = 1;
         }
     }
+    // With no change to the scene since the last write the properties still hold what it wrote:
+    // the same pose needs no write, nor the reads that compare.
+    if (SceneChanges::Count() == writtenAtChange && pose == writtenPose && posed == writtenPosed) {
+        return;
+    }
     for (std::size_t b = 0; b < bindings.size(); ++b) {
         if (posed[b]) {
             Write(bindings[b], pose[b]);
         }
     }
+    writtenPose = pose;
+    writtenPosed = posed;
+    writtenAtChange = SceneChanges::Count();
 }
 
 float Animator::Read(const Binding& binding) {

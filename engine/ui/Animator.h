@@ -149,6 +149,10 @@ private:
     std::vector<std::vector<std::size_t>> layerBindings;
     std::vector<float> pose;     // one value a binding
     std::vector<char> posed;     // whether some layer wrote the binding this evaluation
+    // The pose written last, and SceneChanges' count just after.
+    std::vector<float> writtenPose;
+    std::vector<char> writtenPosed;
+    std::uint64_t writtenAtChange = 0;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
 
 namespace Engine {
 
@@ -17,6 +18,12 @@ void LayoutGroup::SetChildAlignment(TextAnchor value) {
 void LayoutGroup::OnEnable() { dirty = true; }
 
 void LayoutGroup::LateUpdate() {
+    // The rect and the children's activity can only have changed with a change to the scene.
+    const std::uint64_t changes = SceneChanges::Count();
+    if (!dirty && changes == checkedAt) {
+        return;
+    }
+    checkedAt = changes;
     auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
     if (!rect) {
         return;

@@ -5,6 +5,7 @@
 // CalculateLayout. Children are placed by their anchors at the group's top-left corner, so
 // whatever their anchors were, a laid-out child has anchors and pivot set by the group.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -61,6 +62,7 @@ private:
     std::vector<RectTransform*> children; // reused by each pass
     Vector2 lastSize{-1, -1};
     std::size_t lastChildCount = 0;
+    std::uint64_t checkedAt = 0; // SceneChanges' count when the rect was last looked at
     bool dirty = true;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/ui/Animator.h"
@@ -122,8 +123,11 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
 }
 
 void Selectable::Update() {
-    // Canvas groups above may change their interactable flag at any time.
-    EvaluateAndTransition();
+    // Canvas groups above may change their interactable flag at any time (a change to the scene).
+    if (const std::uint64_t changes = SceneChanges::Count(); changes != evaluatedAt) {
+        evaluatedAt = changes;
+        EvaluateAndTransition();
+    }
     if (fadeDuration > 0 && fadeElapsed < fadeDuration) {
         fadeElapsed += Time::UnscaledDeltaTime();
         if (Graphic* graphic = targetGraphic.Get()) {

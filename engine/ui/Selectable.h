@@ -10,6 +10,7 @@
 // another object through BaseEventData::RequestSelection (on a press, and on a move), and hears
 // of the outcome through OnSelect and OnDeselect.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -117,6 +118,7 @@ private:
     Color fadeFrom = Color::White();
     Color fadeTo = Color::White();
     float fadeElapsed = 0;
+    std::uint64_t evaluatedAt = 0; // SceneChanges' count when Update last evaluated the state
     float fadeDuration = 0;
 };
 

@@ -31,7 +31,6 @@ class FrameRendererTest : public RenderTest {
 protected:
     FrameRendererTest() {
         camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
-        auto mesh = std::make_shared<Engine::Mesh>();
         mesh->SetVertices({{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}});
         mesh->SetTriangles({0, 1, 2});
         GameObject& meshObject = GameObject::Create("Mesh");
@@ -41,6 +40,7 @@ protected:
     }
 
     Engine::Camera& camera = GameObject::Create("Camera").AddComponent<Engine::Camera>();
+    std::shared_ptr<Engine::Mesh> mesh = std::make_shared<Engine::Mesh>();
     GameObject& canvas = MakeCanvas("Canvas");
     Engine::CanvasGroup& group = canvas.AddComponent<Engine::CanvasGroup>();
     Image& image = MakeImage(canvas, "Image", White);
@@ -64,8 +64,17 @@ TEST_F(FrameRendererTest, AStillScreenIsDrawnOnceAndEveryVisibleChangeDrawsAgain
         {"the screen size", [&] { renderer.SetOutputSize({640, 480}); }},
         {"an object hidden", [&] { image.GetGameObject().SetActive(false); }},
         {"a new image", [&] { MakeImage(canvas, "Another", Blue, {-100, -100}); }},
+        {"an object shown", [&] { image.GetGameObject().SetActive(true); }},
+        {"the drawing order", [&] { GameObject::Find("Another")->GetTransform().SetAsFirstSibling(); }},
+        {"a UI scale", [&] { RectOf(*GameObject::Find("Another")).SetLocalScale({2, 2, 1}); }},
+        {"a selectable's tint", [&] { GameObject::Find("Another")->GetComponent<Image>()->SetCanvasTint({1, 0, 0, 1}); }},
+        {"a camera's field of view", [&] { camera.SetFieldOfView(30); }},
+        {"a mesh renderer's colour", [&] { GameObject::Find("Mesh")->GetComponent<Engine::MeshRenderer>()->SetColor({0, 0, 1, 1}); }},
+        {"a mesh's vertices", [&] { mesh->SetVertices({{-1, -1, 0}, {0, 2, 0}, {1, -1, 0}}); }},
         {"the clear colour", [&] { frames.SetClearColor({0.2f, 0, 0, 1}); }},
         {"a redraw request", [&] { frames.RequestRedraw(); }},
+        {"a graphic disabled", [&] { GameObject::Find("Another")->GetComponent<Image>()->SetEnabled(false); }},
+        {"a camera disabled", [&] { camera.SetEnabled(false); }},
     };
     Step();
     ASSERT_EQ(renderer.FramesPresented(), 1);
@@ -80,9 +89,30 @@ TEST_F(FrameRendererTest, AStillScreenIsDrawnOnceAndEveryVisibleChangeDrawsAgain
         Step();
         EXPECT_EQ(renderer.FramesPresented(), ++presented) << change.what;
         EXPECT_TRUE(frames.LastFrameDrawn()) << change.what;
-        Step();
+        Step(2);
         EXPECT_EQ(renderer.FramesPresented(), presented) << change.what << ", then nothing";
     }
+    EXPECT_TRUE(errors.empty());
+}
+
+// A frame with no change to the scene is not even built, yet hit tests still find what the
+// screen shows and a redraw request draws it again.
+TEST_F(FrameRendererTest, AStillScreenIsNotBuiltAgain) {
+    Step(2); // the first build sizes the root canvas, a change: the second sees the same frame
+    const int built = frames.FramesBuilt();
+    Step(5);
+    EXPECT_EQ(frames.FramesBuilt(), built);
+    const Engine::Vector2 centre{400 + 5, 300 + 5}; // the image's 10 x 10 from the screen's centre
+    const auto hits = frames.Raycast(centre);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits.front().Get(), &image);
+
+    frames.RequestRedraw();
+    Step();
+    EXPECT_EQ(renderer.FramesPresented(), 2);
+    EXPECT_EQ(frames.FramesBuilt(), built);
+    EXPECT_EQ(DrawnColors().back(), White);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(FrameRendererTest, ChangesThatShowNothingDoNotDraw) {

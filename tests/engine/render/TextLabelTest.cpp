@@ -188,7 +188,7 @@ TEST_F(TextLabelTest, LaysOutAgainOnlyWhenTextSettingsOrSizeChange) {
     ASSERT_TRUE(frames.LastFrameDrawn());
     const std::size_t lines = label.LaidOut().lines.size();
     const std::size_t atlasGlyphs = TextLabel::SharedAtlas().GlyphCount();
-    Step();
+    Step(3);
     EXPECT_FALSE(frames.LastFrameDrawn());
 
     label.SetColor(Engine::Color::FromColor32(Yellow));
@@ -197,6 +197,7 @@ TEST_F(TextLabelTest, LaysOutAgainOnlyWhenTextSettingsOrSizeChange) {
     EXPECT_EQ(DrawnColors().back(), Yellow);
     EXPECT_EQ(TextLabel::SharedAtlas().GlyphCount(), atlasGlyphs);
 
+    Step(3); // still frames: the label looks at its rect again only after a change
     RectOf(label.GetGameObject()).SetSizeDelta({120, 100});
     Step();
     EXPECT_TRUE(frames.LastFrameDrawn());

@@ -102,6 +102,10 @@ TEST_F(AnimatorTest, AStateReachesNormalisedTimeOneExactlyInTheFrameItsClipEnds)
     Step(4); // a clip that does not loop holds its end while the time goes on
     EXPECT_GT(NormalizedTime(), 1.0f);
     EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
+
+    group.SetAlpha(0.25f); // set elsewhere while the pose stands still: the pose is written again
+    Step();
+    EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
 }
 
 TEST_F(AnimatorTest, TurningTheBoolBackMidwayReversesIntoTheOtherStateFromItsStart) {

@@ -94,6 +94,7 @@ TEST_F(LayoutGroupTest, AGridFillsRowsFirstOrFollowsAFixedCountAndLaysOutAgainWh
     Step(); // two columns fit in 250
     ExpectCells({{{0, 0}, {100, 50}}, {{110, 0}, {100, 50}}, {{0, 55}, {100, 50}}, {{110, 55}, {100, 50}}, {{0, 110}, {100, 50}}});
 
+    Step(3); // still frames: the group looks at its rect again only after a change
     RectOf(grid.GetGameObject()).SetSizeDelta({400, 300}); // three fit now
     Step();
     ExpectCells({{{0, 0}, {100, 50}}, {{110, 0}, {100, 50}}, {{220, 0}, {100, 50}}, {{0, 55}, {100, 50}}, {{110, 55}, {100, 50}}});

@@ -97,6 +97,14 @@ TEST_F(SelectableTest, ACanvasGroupThatIsNotInteractableDisablesTheSelectablesBe
     group.SetEnabled(false);
     Step();
     EXPECT_EQ(button.CurrentSelectionState(), SelectionState::Normal);
+    EXPECT_EQ(button.targetGraphic->GetCanvasTint(), button.colors.normalColor);
+
+    group.SetEnabled(true);
+    Step(3);
+    EXPECT_EQ(button.targetGraphic->GetCanvasTint(), button.colors.disabledColor);
+    group.SetInteractable(true); // after still frames, the group's flag alone
+    Step();
+    EXPECT_EQ(button.targetGraphic->GetCanvasTint(), button.colors.normalColor);
 }
 
 TEST_F(SelectableTest, AButtonClicksOnALeftClickOrASubmitAndASubmitShowsThePressForAMoment) {

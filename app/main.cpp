@@ -86,7 +86,15 @@ constexpr const char* Usage =
     "  key NAME           press a key: return, escape, space, upArrow, a, 1, ...\n"
     "  pad NAME           press a controller button: buttonSouth, buttonEast, start, ...\n"
     "  screenshot FILE    write the next frame to FILE as a PNG\n"
-    "  quit               end the run\n";
+    "  quit               end the run\n"
+    "\n"
+    "Controls: click or tap an answer, or press 1 to 4; the arrow keys (or W A S D) move the\n"
+    "highlight, Return or Space chooses, Escape goes back and pauses a game, F11 switches full\n"
+    "screen. With a controller the sticks or the d-pad move the highlight, the south button\n"
+    "chooses, the east button goes back, Start pauses, and the four face buttons answer.\n"
+    "\n"
+    "The data folder keeps the player's progress (the save record, the settings, the local game\n"
+    "service's scores and achievements) and the window's place, size and full-screen state.\n";
 
 // The phone's portrait shape, in points, for the Android profile's window.
 constexpr Engine::Vector2Int PhoneWindowSize{405, 720};

@@ -22,6 +22,13 @@ cmake --build --preset release --target zemlo
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The length in bytes of the saved record (the store's "GameSaveData", Base64 text); 0 if none.
+saved_record_bytes() {
+  python3 -c 'import sqlite3, sys
+row = sqlite3.connect(sys.argv[1]).execute("SELECT length(value) FROM entries WHERE CAST(key AS TEXT) = ?", ("GameSaveData",)).fetchone()
+print(row[0] if row else 0)' "$1" 2>/dev/null || echo 0
+}
+
 # One process: plays $2 games with seed $3 on data folder $work/$1, writing what it saw to
 # $work/$1.report (one "key value" a line) and its resident memory every 100 games to stdout.
 play() {
@@ -53,7 +60,8 @@ play() {
     echo "peak $last_peak"
     echo "final $last_rss"
     echo "at100 $first"
-    echo "record $(du -k "$data/store.sqlite" 2>/dev/null | cut -f1 || echo 0)"
+    echo "store $(du -k "$data/store.sqlite" 2>/dev/null | cut -f1 || echo 0)"
+    echo "record $(saved_record_bytes "$data/store.sqlite")"
     echo "end $(grep -v '^\[warning\]' "$log" | grep -v 'games finished$' | tr '\n' ' ')"
   } >"$work/$name.report"
 }
@@ -82,7 +90,7 @@ for ((job = 0; job < jobs; ++job)); do
   if [[ "$(value at100)" != 0 ]]; then
     echo "soak: $name: growth from game 100 to the end: $(( $(value final) - $(value at100) )) KiB"
   fi
-  echo "soak: $name: stored record (store.sqlite) $(value record) KiB"
+  echo "soak: $name: saved record $(value record) bytes, in store.sqlite of $(value store) KiB"
 done
 echo "soak: $played of $games games played in $(( $(date +%s) - start )) s by $jobs process(es), seeds $seed to $((seed + jobs - 1))"
 if (( failed )); then

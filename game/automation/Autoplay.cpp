@@ -29,6 +29,7 @@
 #include "game/services/ZemloSaveGame.h"
 #include "game/states/AreYouSureState.h"
 #include "game/states/DailyScoreTargetState.h"
+#include "game/states/ExploreState.h"
 #include "game/states/GameSelectState.h"
 #include "game/states/InGameState.h"
 #include "game/states/InfoState.h"
@@ -148,6 +149,7 @@ void Autoplay::BeforeFrame() {
         lastPhase = phase;
         framesInState = 0;
         armed.clear();
+        visitChoice.reset();
     }
     ++framesInState;
     if (state != nullptr && framesInState > StuckFrames) {
@@ -194,9 +196,13 @@ void Autoplay::BeforeFrame() {
 void Autoplay::Act(GameState* state) {
     using namespace GameStates;
     if (state == &states->GetState<TitleState>()) {
-        if (!sideVisited && Chance(0.3)) {
-            static constexpr const char* sides[] = {"OptionsButton", "ProfileButton", "InfoButton"};
-            if (Tap(sides[Between(0, 2)])) {
+        if (!sideVisited) {
+            static constexpr const char* sides[] = {"OptionsButton", "ProfileButton", "InfoButton", "ExploreButton"};
+            if (Tap(sides[VisitChoice(4)])) {
+                sideVisited = true;
+            } else if (framesInState > WaitFrames) {
+                // The button never showed (counted as a state call): on to Start.
+                ++stateCalls;
                 sideVisited = true;
             }
             return;
@@ -209,6 +215,13 @@ void Autoplay::Act(GameState* state) {
             return;
         }
         TapOr("BackButton", [&] { states->ChangeState<TitleState>(); });
+    } else if (state == &states->GetState<ExploreState>()) {
+        // A few taps on the globe (each picks the country under it), then back.
+        if (Chance(0.6)) {
+            Tap("GlobeSurface");
+            return;
+        }
+        TapOr("BackButton", [&] { states->GetState<ExploreState>().GoBackToPreviousState(); });
     } else if (state == &states->GetState<NeutralUserAgeRequestState>()) {
         // A few steps through the ages, then the confirmation well within the wait.
         if (framesInState < WaitFrames / 2 && Chance(0.8)) {
@@ -221,6 +234,10 @@ void Autoplay::Act(GameState* state) {
         TapOr(ok ? "YesButton" : "NoButton", [&] { ok ? question->OnOk() : question->OnCancel(); });
     } else if (auto* notice = dynamic_cast<NotificationState*>(state)) {
         TapOr("OkButton", [&] { notice->OnOk(); });
+    } else if (state == &states->GetState<GameSelectState>() && VisitChoice(100) < 8) {
+        // Now and then back to the title, for another side screen.
+        sideVisited = false;
+        TapOr("BackButton", [&] { states->GetState<GameSelectState>().GoBackToPreviousState(); });
     } else if (state == &states->GetState<GameSelectState>() || state == &states->GetState<RegionSelectState>()) {
         const std::string guid(SavedGameModeGUIDs[nextMode % SavedGameModeGUIDs.size()]);
         const bool region = guid.starts_with("regions");
@@ -269,6 +286,13 @@ void Autoplay::Act(GameState* state) {
     } else if (state == &states->GetState<DailyScoreTargetState>()) {
         TapOr("FinishButton", [&] { states->GetState<DailyScoreTargetState>().QuitToGameSelectState(); });
     }
+}
+
+int Autoplay::VisitChoice(int count) {
+    if (!visitChoice) {
+        visitChoice = Between(0, count - 1);
+    }
+    return *visitChoice;
 }
 
 void Autoplay::PlayQuestion() {

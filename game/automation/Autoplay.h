@@ -7,8 +7,9 @@
 // as that screen's button would.
 //
 // Over a run it plays every mode in turn, practice now and then; answers right, wrong or not at
-// all; pauses, resumes, restarts and quits now and then; visits the options, profile and
-// information screens and flips a setting. It checks as it goes: four distinct answers with the
+// all; pauses, resumes, restarts and quits now and then; goes back to the title now and then to
+// visit the options, profile or information screen (flipping a setting) or the globe to explore
+// (tapping it). It checks as it goes: four distinct answers with the
 // right one among them, lives and score never negative, and after each finished game that the
 // saved record still packs and reads back, and that the daily score and the mode's statistics
 // equal what the games played add up to. The first violation stops it (Violation()).
@@ -77,6 +78,9 @@ private:
     };
 
     void Act(GameState* state);
+    // A choice from 0 to count - 1 made once for this visit to the current state, so that every
+    // step of the visit goes for the same control.
+    int VisitChoice(int count);
     void PlayQuestion();
     void CheckQuestion();
     void BeginSession();
@@ -121,6 +125,8 @@ private:
     bool practice = false;
     bool inSession = false;
     bool sideVisited = false;
+    // The choice made on the first step in the current state (VisitChoice).
+    std::optional<int> visitChoice;
     // The question (by count) whose answer has been decided, and the position to tap (-1: none).
     int decidedQuestion = -1;
     int chosenAnswer = -1;

@@ -88,9 +88,15 @@ InGameScreen_Buttons::RevealOffsets(const std::array<Engine::Vector2, NumOfAnswe
             order[count++] = i;
         }
     }
-    std::sort(order.begin(), order.begin() + count, [&](int a, int b) {
+    const auto before = [&](int a, int b) {
         return std::abs(centres[a].y - centres[b].y) > 0.5f ? centres[a].y > centres[b].y : centres[a].x < centres[b].x;
-    });
+    };
+    // Sorted by insertion: four at most (GCC 12 at -O3 sees std::sort's unrolled form read past them).
+    for (int k = 1; k < count; ++k) {
+        for (int j = k; j > 0 && before(order[j], order[j - 1]); --j) {
+            std::swap(order[j], order[j - 1]);
+        }
+    }
     std::array<Engine::Vector2, NumOfAnswers> offsets{};
     for (int k = 0; k < count; ++k) {
         const int i = order[k];

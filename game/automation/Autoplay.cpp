@@ -152,8 +152,9 @@ void Autoplay::BeforeFrame() {
         visitChoice.reset();
     }
     ++framesInState;
-    if (state != nullptr && framesInState > StuckFrames) {
-        Fail("stuck in " + TypeName(*state) + (phase >= 0 ? " (phase " + std::to_string(phase) + ")" : ""));
+    if (framesInState > StuckFrames) {
+        Fail(state == nullptr ? std::string("no game state (the game did not start)")
+                              : "stuck in " + TypeName(*state) + (phase >= 0 ? " (phase " + std::to_string(phase) + ")" : ""));
         return;
     }
     if (inSession && !practice && (state == &inGame || dynamic_cast<GameStates::PauseState*>(state) != nullptr)) {

@@ -13,15 +13,16 @@ using Engine::Vector2;
 
 // The facts panel: beside the globe at the end of a wide window, along the bottom of a tall one.
 constexpr Vector2 PanelSize{420, 520};
-constexpr Vector2 TallPanelSize{656, 520};
+constexpr Vector2 TallPanelSize{656, 300};
 constexpr float Margin = 32;
 constexpr float Padding = 32;
 
-Korvo::UI::LabelHelper& AddPanelLabel(const LayoutKit& kit, GameObject& panel, const std::string& name, float size, Engine::Color color,
-                                      float top, float height) {
-    Korvo::UI::LabelHelper& label = AddLabel(kit, panel, name, size, color);
-    Place(label.GetGameObject(), {0, 1}, {1, 1}, {-2 * Padding, height}, {0, -top - height / 2});
-    return label;
+// Centred in its parent, with one size and position in a wide window and others in a tall one.
+void Shaped(GameObject& object, WindowShapeLayout::Shape wide, WindowShapeLayout::Shape tall) {
+    Place(object, {0.5f, 0.5f}, {0.5f, 0.5f}, wide.size, wide.position);
+    auto& shape = object.AddComponent<WindowShapeLayout>();
+    shape.wide = wide;
+    shape.tall = tall;
 }
 
 } // namespace
@@ -63,26 +64,34 @@ void ExploreLayout::BuildScreen(const LayoutKit& kit) {
 
     // The panel takes the pointer, so that a tap on it picks nothing behind it.
     GameObject& panel = AddPanelBody(kit, root, "Facts", PanelSize);
-    auto& shape = panel.AddComponent<WindowShapeLayout>();
-    shape.wide = {PanelSize, {640 - Margin - PanelSize.x / 2, 0}};
-    shape.tall = {TallPanelSize, {0, -(640 - Margin - TallPanelSize.y / 2)}};
+    Shaped(panel, {PanelSize, {640 - Margin - PanelSize.x / 2, 0}}, {TallPanelSize, {0, -(640 - Margin - TallPanelSize.y / 2)}});
 
+    // Wide: flag, name and the four facts stacked. Tall: flag and name side by side above the
+    // facts in two columns, so that the panel leaves most of the window to the globe.
     GameObject& flag = GameObject::CreateUI("Flag", panel.GetTransform());
-    Place(flag, {0.5f, 1}, {0.5f, 1}, {96, 72}, {0, -Padding - 36});
+    Shaped(flag, {{96, 72}, {0, 260 - Padding - 36}}, {{96, 72}, {-328 + Padding + 48, 150 - Padding - 36}});
     Engine::Image& flagImage = AddImage(flag, nullptr, Engine::Color::White(), false);
     flagImage.SetPreserveAspect(true);
     flagImage.SetRaycastTarget(false);
     screen.flag = &flagImage;
-    float top = Padding + 72 + 12;
-    screen.countryName = &AddPanelLabel(kit, panel, "CountryName", 40, Palette::TextPrimary, top, 96);
-    top += 96 + 8;
+    Korvo::UI::LabelHelper& name = AddLabel(kit, panel, "CountryName", 40, Palette::TextPrimary);
+    Shaped(name.GetGameObject(), {{PanelSize.x - 2 * Padding, 96}, {0, 260 - 116 - 48}}, {{480, 72}, {56, 150 - Padding - 36}});
+    screen.countryName = &name;
     const std::pair<const char*, Engine::Ref<Korvo::UI::LabelHelper>*> facts[] = {
         {"Capital", &screen.capital}, {"Currency", &screen.currency}, {"Population", &screen.population}, {"Area", &screen.area}};
-    for (const auto& [name, slot] : facts) {
-        Korvo::UI::LabelHelper& caption = AddPanelLabel(kit, panel, std::string(name) + "Caption", CaptionSize, Palette::TextSecondary, top, 26);
-        caption.SetLocalisationKey(std::string("ExploreScreen_") + name);
-        *slot = &AddPanelLabel(kit, panel, name, BodySize, Palette::TextPrimary, top + 26, 36);
-        top += 26 + 36 + 4;
+    for (int i = 0; i < 4; ++i) {
+        const auto& [fact, slot] = facts[i];
+        // Wide: row i. Tall: column i % 2 of row i / 2.
+        const float wideTop = 260 - 220 - static_cast<float>(i) * 66;
+        const float tallTop = 150 - 134 - static_cast<float>(i / 2) * 66;
+        const float tallX = i % 2 == 0 ? -152 : 152;
+        const Vector2 wideSize{PanelSize.x - 2 * Padding, 0};
+        Korvo::UI::LabelHelper& caption = AddLabel(kit, panel, std::string(fact) + "Caption", CaptionSize, Palette::TextSecondary);
+        Shaped(caption.GetGameObject(), {{wideSize.x, 26}, {0, wideTop - 13}}, {{288, 26}, {tallX, tallTop - 13}});
+        caption.SetLocalisationKey(std::string("ExploreScreen_") + fact);
+        Korvo::UI::LabelHelper& value = AddLabel(kit, panel, fact, BodySize, Palette::TextPrimary);
+        Shaped(value.GetGameObject(), {{wideSize.x, 36}, {0, wideTop - 26 - 18}}, {{288, 36}, {tallX, tallTop - 26 - 18}});
+        *slot = &value;
     }
     screen.factsPanel = &panel;
     panel.SetActive(false);

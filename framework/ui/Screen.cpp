@@ -290,6 +290,8 @@ void Screen::OnVisibilityStateChanged() {
                 button->SetInteractable(interactable);
             }
         }
+        // Given back: the next hide saves the flags as they are then.
+        buttonIsInteractableCache.clear();
         SelectFirstButtonsAndFollowEventSystems();
         break;
     case VisibilityState::AnimatingOut:
@@ -305,10 +307,14 @@ void Screen::OnVisibilityStateChanged() {
 }
 
 void Screen::MakeAllButtonsNonInteractable() {
-    buttonIsInteractableCache.clear();
+    // Flags still saved were never given back (the screen left while animating in): the
+    // buttons' flags now are the ones this made false, so the saved ones stay.
+    const bool saved = !buttonIsInteractableCache.empty();
     for (const auto& button : childButtons) {
         if (button) {
-            buttonIsInteractableCache.emplace_back(button, button->InteractableSelf());
+            if (!saved) {
+                buttonIsInteractableCache.emplace_back(button, button->InteractableSelf());
+            }
             button->SetInteractable(false);
         }
     }

@@ -162,6 +162,22 @@ TEST_F(ScreenTest, ButtonsAreInteractableOnlyWhileTheScreenIsVisibleAndGetTheirA
     EXPECT_FALSE(second.InteractableSelf());
 }
 
+// A screen left while it was still animating in never gave its buttons their flags back; the
+// next time it shows they still get them, not the false ones it set while hidden.
+TEST_F(ScreenTest, ButtonsOfAScreenLeftWhileAnimatingInAreInteractableWhenItNextShows) {
+    RecordingScreen& screen = MakeScreen("Explore", {.states = {"Tests.StateA"}, .buttons = 2});
+    Engine::Button& first = ButtonOf(screen, 0);
+    states->ChangeState<StateA>();
+    Step(3);
+    ASSERT_EQ(screen.GetVisibilityState(), VisibilityState::AnimatingIn);
+    states->ChangeState<StateB>();
+    ASSERT_NE(FramesUntil(screen, VisibilityState::NotVisible), -1);
+    EXPECT_FALSE(first.InteractableSelf());
+    ShowInStateA(screen);
+    EXPECT_TRUE(first.InteractableSelf());
+    EXPECT_TRUE(ButtonOf(screen, 1).InteractableSelf());
+}
+
 TEST_F(ScreenTest, ScriptControlledScreensFollowTheirForcedAnswer) {
     RecordingScreen& screen = MakeScreen("Prompt", {.states = {"Tests.StateA"},
                                                     .condition = Screen::VisibilityCondition::ScriptControlsVisibility});

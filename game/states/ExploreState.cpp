@@ -29,6 +29,8 @@ constexpr float WholeGlobeShare = 0.8f;
 void ExploreState::OnStateEnabled() {
     selectedCountry.clear();
     movement = nullptr;
+    loading = true;
+    leaveWhenLoaded = false;
     std::vector<std::string> bundles = FrontendContent::FrontendBundles;
     bundles.push_back(FrontendContent::EarthBundle);
     std::vector<std::string> scenes = FrontendContent::FrontendScenes;
@@ -37,11 +39,13 @@ void ExploreState::OnStateEnabled() {
     Korvo::Systems::Get<Korvo::Loading::LoadingSystem>()->StartNewLoadOperationAsync(
         Korvo::Loading::LoadingParameters(std::move(bundles), std::move(scenes)),
         [states, this] {
+            loading = false;
             if (states->CurrentGameState() == this) {
                 OnLoaded();
             }
         },
         [states, this](const std::string& message) {
+            loading = false;
             if (states->CurrentGameState() == this) {
                 ShowLoadingError(*states, *this, message);
             }
@@ -54,6 +58,10 @@ void ExploreState::OnStateDisabled() {
 }
 
 void ExploreState::OnLoaded() {
+    if (leaveWhenLoaded) {
+        GoBackToPreviousState();
+        return;
+    }
     const Engine::Scene earth = Engine::SceneManager::GetSceneByName(FrontendContent::EarthScene);
     for (Engine::GameObject* root : earth.GetRootGameObjects()) {
         if (auto* found = root->GetComponentInChildren<GlobeCameraMovement>(true)) {
@@ -119,6 +127,12 @@ void ExploreState::SelectNeighbour(float directionX, float directionY) {
     }
 }
 
-void ExploreState::GoBackToPreviousState() { gameStateSystem->ChangeState<LoadingToFrontendState>(); }
+void ExploreState::GoBackToPreviousState() {
+    if (loading) {
+        leaveWhenLoaded = true;
+        return;
+    }
+    gameStateSystem->ChangeState<LoadingToFrontendState>();
+}
 
 } // namespace GameStates

@@ -38,7 +38,9 @@ public:
     // screen's centre); nothing happens when there is none that way.
     void SelectNeighbour(float directionX, float directionY);
 
-    // Back to the title, unloading the Earth.
+    // Back to the title, unloading the Earth. While the Earth is still loading, the way back
+    // waits for the load to end: a second loading operation started beside it could finish
+    // first and leave the Earth loaded on the title.
     void GoBackToPreviousState();
 
 private:
@@ -46,6 +48,8 @@ private:
 
     Engine::Ref<GlobeCameraMovement> movement;
     std::string selectedCountry;
+    bool loading = false;
+    bool leaveWhenLoaded = false;
 };
 
 } // namespace GameStates

@@ -175,8 +175,19 @@ protected:
 };
 
 // Explore loads the Earth beside the front end and shows the hint; the back button, Escape and a
-// controller's east button each return to the title and unload the Earth.
+// controller's east button each return to the title and unload the Earth, also when pressed
+// while the Earth is still loading.
 TEST_F(ExploreTest, ExploreLoadsTheEarthAndEveryWayBackUnloadsIt) {
+    {
+        SCOPED_TRACE("while loading");
+        TapControl(ShowScreen<Zemlo::UI::TitleScreen>(), "ExploreButton");
+        ASSERT_TRUE(IsCurrent(Explore()));
+        ASSERT_EQ(Explore().Globe(), nullptr) << "the Earth loads over frames";
+        Explore().GoBackToPreviousState();
+        StepUntil([&] { return IsCurrent(states->GetState<GameStates::TitleState>()); }, 600, "never back on the title");
+        Step(30);
+        EXPECT_FALSE(EarthLoaded());
+    }
     for (const char* way : {"tap", "escape", "buttonEast"}) {
         SCOPED_TRACE(way);
         Zemlo::UI::ExploreScreen& screen = OpenExplore();
@@ -189,6 +200,7 @@ TEST_F(ExploreTest, ExploreLoadsTheEarthAndEveryWayBackUnloadsIt) {
         const Engine::Vector3 top = Camera().WorldToScreenPoint({0, GlobeCameraMovement::GlobeRadius, 0}, Screen());
         EXPECT_LT(top.y, 720.0f);
 
+        EXPECT_TRUE(screen.backButton->InteractableSelf());
         if (std::string(way) == "tap") {
             TapControl(screen, "BackButton");
         } else if (std::string(way) == "escape") {

@@ -12,6 +12,13 @@ bool BreaksAround(char32_t c) {
     return TextUnicode::IsCjkBreakable(c) || c == TextUnicode::ObjectReplacement;
 }
 
+// Katakana spell one word (a name, a loanword) the way Latin letters do, so a run of them is
+// kept whole: "オーストラリア" breaks before or after, never inside, unless it alone is wider
+// than the line. The middle dot between the words of a name ("・") still allows a break.
+bool IsKatakanaLetter(char32_t c) {
+    return (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
 } // namespace
 
 LineBreaks AnalyseBreaks(const ShapedParagraph& paragraph) {
@@ -38,6 +45,7 @@ LineBreaks AnalyseBreaks(const ShapedParagraph& paragraph) {
         const char32_t after = text[i];
         breaks.breakBefore[i] =
             breaks.spaces[i - 1] || ((BreaksAround(before) || BreaksAround(after)) &&
+                                     !(IsKatakanaLetter(before) && IsKatakanaLetter(after)) &&
                                      !TextUnicode::ProhibitedAtLineStart(after) &&
                                      !TextUnicode::ProhibitedAtLineEnd(before));
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Line breaking of a shaped paragraph: break opportunities after spaces and on either side of
 // CJK characters and inline objects (with the usual exceptions for closing and opening
-// punctuation), never inside a cluster; lines filled greedily, a word longer than a line broken
+// punctuation, and none inside a run of katakana, which spells one word), never inside a cluster; lines filled greedily, a word longer than a line broken
 // between clusters. Widths in em, so one analysis serves every font size.
 
 #include <cstdint>

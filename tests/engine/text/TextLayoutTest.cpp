@@ -103,6 +103,35 @@ TEST_F(TextLayoutTest, JapaneseWrapsBetweenCharactersButKeepsPunctuationWithItsN
     }
 }
 
+// A katakana word is kept whole like a Latin one: a best-fitting label shrinks rather than
+// break "オーストラリア", and wrapped text breaks before it; at "・" a name may break.
+TEST_F(TextLayoutTest, KatakanaWordsAreKeptWhole) {
+    const std::u32string word = U"オーストラリア";
+    TextLayoutSettings label = Settings("ja", 0, 140, 60);
+    label.bestFit = true;
+    label.minFontSize = 14;
+    label.maxFontSize = 30;
+    const TextLayoutResult fitted = Layout("オーストラリア", label);
+    EXPECT_TRUE(fitted.fits);
+    EXPECT_EQ(fitted.lines.size(), 1u);
+    EXPECT_LT(fitted.fontSize, 30);
+
+    const std::string sentence = "首都はキャンベラで、オーストラリアの都市です。";
+    const std::u32string codePoints = CodePoints(sentence);
+    const std::size_t wordAt = codePoints.find(word);
+    for (float width = 150; width <= 400; width += 25) {
+        SCOPED_TRACE(width);
+        const TextLayoutResult wrapped = Layout(sentence, Settings("ja", 20, width));
+        for (const Engine::TextLine& line : wrapped.lines) {
+            EXPECT_FALSE(line.firstCharacter > wordAt && line.firstCharacter < wordAt + word.size()) << line.firstCharacter;
+        }
+    }
+    const std::string name = "ボスニア・ヘルツェゴビナ";
+    const TextLayoutResult split = Layout(name, Settings("ja", 20, 160));
+    ASSERT_EQ(split.lines.size(), 2u);
+    EXPECT_EQ(CodePoints(name)[split.lines[1].firstCharacter], U'ヘ');
+}
+
 TEST_F(TextLayoutTest, LinesNeverBreakInsideACluster) {
     const std::string text = "क्षत्रियक्षत्रियक्षत्रियक्षत्रिय";
     const Engine::ShapedParagraph shaped = Shape(text, "hi");

@@ -20,6 +20,8 @@
 #include "framework/ui/Screen.h"
 #include "framework/util/Easings.h"
 #include "engine/core/RectTransform.h"
+#include "framework/core/Systems.h"
+#include "game/services/AccessibilitySystem.h"
 #include "game/states/DailyScoreTargetState.h"
 #include "game/states/GameSelectState.h"
 #include "game/states/PostGameState.h"
@@ -212,6 +214,31 @@ TEST_F(ResultsScreensTest, TheCountEasesOutAndTheHighScoreRisesWithItPastTheOldO
     }, 60 * 10);
     EXPECT_TRUE(sawOldHighScore);
     EXPECT_TRUE(sawRisingHighScore);
+}
+
+// With reduced motion a scoring session's confetti is one small burst instead of the falling
+// shower that keeps coming.
+TEST_F(ResultsScreensTest, WithReducedMotionTheConfettiIsOneSmallBurst) {
+    ReachGameSelection();
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced);
+        Korvo::Systems::Get<AccessibilitySystem>()->SetMotionReduced(reduced);
+        PlayCurrencySession(6);
+        PostGameScreen& screen = WaitUntilVisible<PostGameScreen>();
+        const Engine::ParticleSystem& confetti = *screen.bgParticles;
+        if (reduced) {
+            EXPECT_FALSE(confetti.IsPlaying());
+            EXPECT_GT(confetti.ParticleCount(), 0);
+            EXPECT_LE(confetti.ParticleCount(), PostGameScreen::ReducedConfettiCount);
+        } else {
+            EXPECT_TRUE(confetti.IsPlaying());
+            EXPECT_GT(confetti.ParticleCount(), 4 * PostGameScreen::ReducedConfettiCount);
+        }
+        StepUntil([&] { return screen.GetDisplayState() == DisplayState::Finished; }, 60 * 30);
+        Step(30);
+        screen.ContinueButtonPressed();
+        States().ChangeState<GameSelectState>();
+    }
 }
 
 // Sessions that earn some bonuses or none: the rows' sounds in order, the headline's list, the

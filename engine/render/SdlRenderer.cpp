@@ -92,18 +92,30 @@ Vector2Int SdlRenderer::OutputSize() const {
     return size;
 }
 
-std::span<const std::uint8_t> SdlRenderer::Upload(TextureFormat format, std::span<const std::uint8_t> pixels) {
+void SdlRenderer::Upload(SDL_Texture* texture, int width, int height, TextureFormat format, std::span<const std::uint8_t> pixels) {
     if (format == TextureFormat::Rgba8) {
-        return pixels;
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+        return;
     }
-    widened.resize(pixels.size() * 4);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        widened[i * 4] = 255;
-        widened[i * 4 + 1] = 255;
-        widened[i * 4 + 2] = 255;
-        widened[i * 4 + 3] = pixels[i];
+    // Widened a band of rows at a time, so that a large alpha texture (a glyph atlas page) needs
+    // no second copy of its size.
+    constexpr std::size_t BandBytes = 256 * 1024;
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    const int bandRows = std::max(1, static_cast<int>(BandBytes / rowBytes));
+    for (int top = 0; top < height; top += bandRows) {
+        const int rows = std::min(bandRows, height - top);
+        const std::span<const std::uint8_t> band =
+            pixels.subspan(static_cast<std::size_t>(top) * static_cast<std::size_t>(width), static_cast<std::size_t>(rows) * static_cast<std::size_t>(width));
+        widened.resize(band.size() * 4);
+        for (std::size_t i = 0; i < band.size(); ++i) {
+            widened[i * 4] = 255;
+            widened[i * 4 + 1] = 255;
+            widened[i * 4 + 2] = 255;
+            widened[i * 4 + 3] = band[i];
+        }
+        const SDL_Rect area{0, top, width, rows};
+        SDL_UpdateTexture(texture, &area, widened.data(), width * 4);
     }
-    return widened;
 }
 
 TextureId SdlRenderer::CreateTexture(int width, int height, TextureFormat format, std::span<const std::uint8_t> pixels) {
@@ -118,7 +130,7 @@ TextureId SdlRenderer::CreateTexture(int width, int height, TextureFormat format
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(texture, nullptr, Upload(format, pixels).data(), width * 4);
+    Upload(texture, width, height, format, pixels);
     const TextureId id = nextTexture++;
     textures.emplace(id, TextureEntry{texture, width, height, format});
     return id;
@@ -134,7 +146,7 @@ void SdlRenderer::UpdateTexture(TextureId texture, std::span<const std::uint8_t>
         throw ArgumentError("A texture update needs " + std::to_string(ByteCount(entry.width, entry.height, entry.format)) +
                             " bytes of pixels, not " + std::to_string(pixels.size()));
     }
-    SDL_UpdateTexture(entry.texture, nullptr, Upload(entry.format, pixels).data(), entry.width * 4);
+    Upload(entry.texture, entry.width, entry.height, entry.format, pixels);
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {

@@ -69,8 +69,8 @@ private:
     void ApplyVSync();
     void CopyQuad(const Detail::QuadCopy& quad, SDL_Texture* texture);
     void DrawTriangles(const DrawBatch& batch, SDL_Texture* texture);
-    // The pixels as SDL takes them: alpha textures widened to white RGBA.
-    std::span<const std::uint8_t> Upload(TextureFormat format, std::span<const std::uint8_t> pixels);
+    // Puts `pixels` into `texture` as SDL takes them: alpha textures widened to white RGBA.
+    void Upload(SDL_Texture* texture, int width, int height, TextureFormat format, std::span<const std::uint8_t> pixels);
 
     std::unique_ptr<Detail::SdlLibrary> sdl;
     SDL_Renderer* renderer;
@@ -79,7 +79,7 @@ private:
     bool accelerated = false;
     std::unordered_map<TextureId, TextureEntry> textures;
     TextureId nextTexture = 1;
-    std::vector<std::uint8_t> widened;
+    std::vector<std::uint8_t> widened; // a band of an alpha texture's rows, widened
     // The scaled pass's buffer (kept while its size does not change), and whether it is drawn into.
     SDL_Texture* scaledTarget = nullptr;
     Vector2Int scaledTargetSize;

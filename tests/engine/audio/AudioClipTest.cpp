@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -71,6 +72,18 @@ TEST(AudioClipTest, ABadFileFailsWithItsNameWhenItsSamplesAreNeeded) {
             EXPECT_NE(message.find(c.fault), std::string::npos) << message;
         }
     }
+}
+
+// A file's clip reads its file only once it is asked for, and only once.
+TEST(AudioClipTest, AFilesClipIsDecodedWhenFirstAskedForAndOnlyThen) {
+    TemporaryDirectory folder("zemlo-audio");
+    const auto file = folder.Path() / "late.wav";
+    const Engine::AudioClipPtr clip = AudioClip::FromFile("late", file);
+    AudioTests::WriteWav(file, 48000, 2, 480); // the file comes after the clip
+    EXPECT_EQ(clip->Decoded().Frames(), 480);
+    std::filesystem::remove(file);
+    EXPECT_TRUE(clip->IsReady());
+    EXPECT_EQ(clip->Decoded().Frames(), 480);
 }
 
 TEST(AudioClipsTest, AClipIsDecodedOnceWhileHeldAndFoundByTheFinder) {

@@ -253,6 +253,39 @@ std::int32_t QuestionManager::IconIndex(std::int32_t row) {
     return answerIconIndexes ? (*answerIconIndexes)[static_cast<std::size_t>(row)] : -1;
 }
 
+bool QuestionManager::IsPromptTheAnswer(std::int32_t row) {
+    const std::string& prompt = prompts[static_cast<std::size_t>(row)];
+    const std::string& answer = answers[static_cast<std::size_t>(row)];
+    return !prompt.empty() && !answer.empty() && EqualsIgnoringCase(prompt, answer);
+}
+
+void QuestionManager::AskOnly(std::span<const QuestionKey> questions) {
+    if (shuffledQuestionIndexes.empty()) {
+        throw Engine::InvalidOperationError("No table is set up to generate questions from");
+    }
+    std::vector<std::int32_t> rows;
+    for (const QuestionKey& key : questions) {
+        for (std::size_t row = 0; row < prompts.size(); ++row) {
+            const auto index = static_cast<std::int32_t>(row);
+            if (prompts[row] == key.prompt && icons[row] == key.icon && answers[row] == key.answer) {
+                if (!IsPromptTheAnswer(index) && std::ranges::find(rows, index) == rows.end()) {
+                    rows.push_back(index);
+                }
+                break;
+            }
+        }
+    }
+    if (rows.empty()) {
+        throw Engine::ArgumentError("None of the questions to ask is in the table");
+    }
+    Korvo::ArrayExtensions::Shuffle(rows);
+    shuffledQuestionIndexes = std::move(rows);
+    ShouldScaleDifficulty = false;
+    currentQuestionCount = -1;
+    currentQuestionIndex = -1;
+    StartNextQuestion();
+}
+
 void QuestionManager::StartNextQuestion() {
     if (shuffledQuestionIndexes.empty()) {
         throw Engine::InvalidOperationError("No table is set up to generate questions from");
@@ -276,12 +309,7 @@ void QuestionManager::StartNextQuestion() {
         return order[static_cast<std::size_t>(position)];
     };
     std::int32_t item = rowAt(shuffledQuestionIndexes, currentQuestionIndex);
-    const auto promptIsAnswer = [](std::int32_t row) {
-        const std::string& prompt = prompts[static_cast<std::size_t>(row)];
-        const std::string& answer = answers[static_cast<std::size_t>(row)];
-        return !prompt.empty() && !answer.empty() && EqualsIgnoringCase(prompt, answer);
-    };
-    while (promptIsAnswer(item)) {
+    while (IsPromptTheAnswer(item)) {
         if (++currentQuestionIndex >= rowCount) {
             Reshuffle(shuffledQuestionIndexes);
             currentQuestionIndex = 0;

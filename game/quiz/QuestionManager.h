@@ -25,6 +25,7 @@
 #include "game/quiz/LandmarkData.h"
 #include "game/quiz/PersonData.h"
 #include "game/quiz/QuestionData.h"
+#include "game/quiz/QuestionKey.h"
 #include "game/quiz/RegionData.h"
 
 class QuestionManager {
@@ -60,6 +61,13 @@ public:
                                      RegionData::Column iconKey, RegionData::Column answersKey,
                                      std::int32_t numOfQuestionsToGenerate, std::int32_t numOfAnswersToGenerate);
 
+    // From now on asks only the rows of the set-up table that `questions` name (each once, in a
+    // shuffled order that is reshuffled whenever it runs out), without the difficulty stride;
+    // wrong answers still come from the whole table. Counting restarts and question 0 is
+    // generated afresh. Keys that name no askable row are passed over; when none is left this is
+    // an Engine::ArgumentError and the generator is unchanged. Before any set-up it is an
+    // invalid-operation error.
+    static void AskOnly(std::span<const QuestionKey> questions);
     // Generates the next question into the current question. Before any set-up (or after
     // Cleanup) this is an invalid-operation error.
     static void StartNextQuestion();
@@ -108,6 +116,8 @@ private:
     // Reshuffles a used-up order whole, never letting its old final entry come first.
     static void Reshuffle(std::vector<std::int32_t>& order);
     static std::int32_t IconIndex(std::int32_t row);
+    // Whether `row`'s prompt equals its answer (without regard to case), so it is never asked.
+    static bool IsPromptTheAnswer(std::int32_t row);
 
     static inline std::int32_t numOfQuestionsToGenerate = 0;
     static inline std::int32_t numOfAnswersToGenerate = 0;

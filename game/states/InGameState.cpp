@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
+#include "engine/storage/PersistentStore.h"
 #include "engine/core/Time.h"
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
@@ -15,6 +16,7 @@
 #include "game/quiz/Quiz.h"
 #include "game/services/AnalyticsSystem.h"
 #include "game/services/GameHistory.h"
+#include "game/services/MissedQuestionHistory.h"
 #include "game/services/PrimarySaveGame.h"
 #include "game/services/ZemloSaveGame.h"
 #include "game/states/AnswerVibration.h"
@@ -107,7 +109,15 @@ void InGameState::Setup() {
         previousHighScore = saveGame->gameModeSavedData->Get(activeGameMode->GUID().GUID, {}).highScore;
     }
     gameStateSystem->GetState<PostGameState>().previousHighScore = previousHighScore;
+    missedQuestions.clear();
     Quiz::Setup();
+    if (!questionsToAsk.empty()) {
+        try {
+            QuestionManager::AskOnly(questionsToAsk);
+        } catch (const Engine::ArgumentError&) {
+            questionsToAsk.clear(); // none is in the table any more: the whole table is asked
+        }
+    }
     SetQuizState(QuizState::LoadingQuestion);
     didCompleteAllQuestions = false;
     numOfFastAnswers = 0;
@@ -242,6 +252,9 @@ void InGameState::OnQuizStateChanged(QuizState newState) {
             Quiz::GetQuestionTimeRemaining01() > TimerFastAnswersAmount) {
             numOfFastAnswers += 1;
         }
+        if (!WasLastQuestionAnsweredCorrectly() && !isPracticeModeEnabled && activeGameMode) {
+            missedQuestions.push_back(MissedQuestion::Of(activeGameMode->GUID().GUID, QuestionManager::GetCurrentQuestion(), lastSelectedIndex));
+        }
         AnswerVibration::Play(WasLastQuestionAnsweredCorrectly());
         break;
     case QuizState::UnloadingQuestion:
@@ -306,6 +319,9 @@ void InGameState::FinishSession() {
                                                           .rightAnswers = numOfRightAnswers,
                                                           .questionsAsked = questionsAsked,
                                                           .day = now.ticks / TicksPerDay});
+        if (Engine::PersistentStore::HasCurrent()) {
+            MissedQuestionHistory::AddGame(missedQuestions);
+        }
         if (auto* analytics = Korvo::Systems::Get<AnalyticsSystem>()) {
             analytics->LogEndOfLevel(activeGameMode->GUID(), total, *saveGame);
         }

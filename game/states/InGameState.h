@@ -15,11 +15,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/assets/AddressableImages.h"
 #include "engine/core/Event.h"
 #include "framework/core/GameState.h"
 #include "game/quiz/GameMode.h"
+#include "game/quiz/MissedQuestion.h"
+#include "game/quiz/QuestionKey.h"
 #include "game/states/QuizState.h"
 
 namespace GameStates {
@@ -64,6 +67,14 @@ public:
     std::int32_t numOfRightAnswers = 0;
     // The current picture has loaded, failed to load, or there is none.
     bool isIconLoaded = false;
+    // The questions of this session answered wrongly or timed out, in order (none in practice);
+    // kept from the set-up to the next one, and added to MissedQuestionHistory when the session
+    // finishes.
+    std::vector<MissedQuestion> missedQuestions;
+    // When not empty, the set-up asks only these questions (QuestionManager::AskOnly), or the
+    // whole table when none of them is in it. Set for a practice of missed questions; the
+    // pre-game screen's Play clears it.
+    std::vector<QuestionKey> questionsToAsk;
 
     bool WasLastQuestionAnsweredCorrectly() const;
     // The globe mode or a mode derived from it: a question waits for the globe's camera to land.

@@ -10,7 +10,9 @@
 namespace GameStates {
 
 void PreGameState::ProceedToNextState(bool isPracticeModeEnabled) {
-    gameStateSystem->GetState<InGameState>().isPracticeModeEnabled = isPracticeModeEnabled;
+    InGameState& inGame = gameStateSystem->GetState<InGameState>();
+    inGame.isPracticeModeEnabled = isPracticeModeEnabled;
+    inGame.questionsToAsk.clear();
     gameStateSystem->ChangeState<LoadingToBackendState>();
 }
 

@@ -725,3 +725,54 @@ TEST_F(QuestionManagerTest, AOneRowTableWithOneAnswerSetsUpWithoutHanging) {
 }
 
 } // namespace
+
+TEST_F(QuestionManagerTest, AskOnlyAsksJustTheNamedRowsWithWrongAnswersFromTheWholeTable) {
+    const std::vector<CountryData> rows = CountryRows(40);
+    SetupCountries(rows, 25);
+    for (int i = 0; i < 3; ++i) {
+        Next();
+    }
+    const auto keyOf = [&rows](int i) {
+        const CountryData& row = rows[static_cast<std::size_t>(i)];
+        return QuestionKey{row.country, row.flagPath, row.capitalCity};
+    };
+    // Two known rows, one of them twice, and one key that names no row (its icon differs).
+    const std::vector<QuestionKey> keys = {keyOf(31), keyOf(4), keyOf(31), {rows[9].country, "Flags/Other.png", rows[9].capitalCity}};
+    QuestionManager::AskOnly(keys);
+
+    EXPECT_EQ(QuestionManager::GetCurrentQuestionCount(), 0);
+    EXPECT_FALSE(QuestionManager::ShouldScaleDifficulty);
+    std::map<std::string, int> asked;
+    std::set<std::string> wrongAnswers;
+    const QuestionData* question = &QuestionManager::GetCurrentQuestion();
+    for (int i = 0; i < 40; ++i) {
+        asked[question->prompt] += 1;
+        EXPECT_EQ(QuestionKey::Of(*question), question->prompt == rows[31].country.key ? keyOf(31) : keyOf(4));
+        for (const std::string& wrong : WrongAnswers(*question)) {
+            wrongAnswers.insert(wrong);
+        }
+        question = &Next();
+    }
+    EXPECT_EQ(asked.size(), 2u);
+    // Each order of the two is used up before it is reshuffled, so both come equally often.
+    EXPECT_EQ(asked[rows[31].country.key], 20);
+    EXPECT_EQ(asked[rows[4].country.key], 20);
+    EXPECT_GT(wrongAnswers.size(), 10u);
+    EXPECT_EQ(QuestionManager::GetCurrentQuestionCount(), 40);
+}
+
+TEST_F(QuestionManagerTest, AskOnlyWithNoKnownRowFailsAndLeavesTheQuestionsAsTheyWere) {
+    const std::vector<CountryData> rows = CountryRows(30);
+    SetupCountries(rows, 25);
+    const QuestionData before = QuestionManager::GetCurrentQuestion();
+    const std::vector<int> order = Copy(QuestionManager::ShuffledQuestionIndexes());
+    const std::vector<QuestionKey> unknown = {{"CountryData_Atlantis", "Flags/AT.png", "CapitalCity_Poseidonia"}};
+    EXPECT_EQ(ArgumentErrorOf([&] { QuestionManager::AskOnly(unknown); }), "None of the questions to ask is in the table");
+    EXPECT_EQ(ArgumentErrorOf([] { QuestionManager::AskOnly({}); }), "None of the questions to ask is in the table");
+    EXPECT_EQ(QuestionKey::Of(QuestionManager::GetCurrentQuestion()), QuestionKey::Of(before));
+    EXPECT_THAT(Copy(QuestionManager::ShuffledQuestionIndexes()), ElementsAreArray(order));
+    EXPECT_TRUE(QuestionManager::ShouldScaleDifficulty);
+
+    QuestionManager::Cleanup();
+    EXPECT_THROW(QuestionManager::AskOnly(unknown), Engine::InvalidOperationError);
+}

@@ -75,6 +75,7 @@
 #include "game/states/ProfileState.h"
 #include "game/states/RegionSelectState.h"
 #include "game/states/ResetHighScores_AreYouSureState.h"
+#include "game/states/ReviewState.h"
 #include "game/states/TitleState.h"
 #include "game/ui/ZemloScreen.h"
 #include "game/util/TextKeyedDictionaryField.h"
@@ -104,6 +105,7 @@ void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
     registry.Register<GameStates::PauseState, Korvo::GameState>("GameStates.PauseState");
     registry.Register<GameStates::PostGameState, Korvo::GameState>("GameStates.PostGameState");
     registry.Register<GameStates::DailyScoreTargetState, Korvo::GameState>("GameStates.DailyScoreTargetState");
+    registry.Register<GameStates::ReviewState, Korvo::GameState>("GameStates.ReviewState");
     registry.Register<GameStates::AreYouSureState, Korvo::GameState>("GameStates.AreYouSureState");
     registry.Register<GameStates::DataCollectionRequest_AreYouSureState, GameStates::AreYouSureState>("GameStates.DataCollectionRequest_AreYouSureState");
     registry.Register<GameStates::PersonalisedAdvertisements_AreYouSureState, GameStates::AreYouSureState>("GameStates.PersonalisedAdvertisements_AreYouSureState");

@@ -5,6 +5,7 @@
 #include "framework/core/Systems.h"
 #include "game/states/DailyScoreTargetState.h"
 #include "game/states/InGameState.h"
+#include "game/states/ReviewState.h"
 
 namespace GameStates {
 
@@ -33,6 +34,16 @@ void PostGameState::ProceedToNextState() {
     } else {
         gameStateSystem->ChangeState<DailyScoreTargetState>();
     }
+}
+
+void PostGameState::ShowReview() {
+    const InGameState& inGame = gameStateSystem->GetState<InGameState>();
+    if (inGame.missedQuestions.empty()) {
+        return;
+    }
+    ReviewState& review = gameStateSystem->GetState<ReviewState>();
+    review.questions = inGame.missedQuestions;
+    gameStateSystem->ChangeState(&review);
 }
 
 } // namespace GameStates

@@ -26,6 +26,8 @@ public:
     void OnStateDisabled() override;
 
     void ProceedToNextState();
+    // Shows the questions missed in the game (the review state); nothing when none was missed.
+    void ShowReview();
 
 private:
     Korvo::Audio::MusicSystem* musicSystem = nullptr;

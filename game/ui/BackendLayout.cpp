@@ -30,6 +30,7 @@
 #include "game/ui/InGameScreen_Prompt.h"
 #include "game/ui/LayoutKit.h"
 #include "game/ui/ResultsLayout.h"
+#include "game/ui/ReviewLayout.h"
 #include "game/ui/LivesIcon.h"
 #include "game/ui/WindowShapeLayout.h"
 
@@ -476,6 +477,7 @@ void BackendLayout::Build(Engine::DataAssetStore& store) {
         BuildFooter(kit);
         BuildPracticeFooter(kit);
         BuildResultsScreens(kit);
+        BuildReviewScreen(kit);
     } catch (...) {
         Engine::SceneManager::SetActiveScene(previous);
         throw;

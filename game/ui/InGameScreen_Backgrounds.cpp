@@ -11,6 +11,7 @@
 #include "game/states/PostGameState.h"
 #include "game/states/PreGameState.h"
 #include "game/states/RegionSelectState.h"
+#include "game/states/ReviewState.h"
 
 namespace Zemlo::UI {
 
@@ -29,7 +30,8 @@ bool InGameScreen_Backgrounds::GetIsCurrentlyForcedVisible() const {
            dynamic_cast<const GameStates::PauseState*>(state) != nullptr ||
            dynamic_cast<const GameStates::AreYouSureState*>(state) != nullptr ||
            dynamic_cast<const GameStates::PostGameState*>(state) != nullptr ||
-           dynamic_cast<const GameStates::DailyScoreTargetState*>(state) != nullptr;
+           dynamic_cast<const GameStates::DailyScoreTargetState*>(state) != nullptr ||
+           dynamic_cast<const GameStates::ReviewState*>(state) != nullptr;
 }
 
 void InGameScreen_Backgrounds::OnDestroy() {
@@ -98,7 +100,8 @@ void InGameScreen_Backgrounds::ClearTints() {
 void InGameScreen_Backgrounds::OnGameStateDidChange(Korvo::GameState* state) {
     ClearTints();
     const bool dark = dynamic_cast<const GameStates::PostGameState*>(state) != nullptr ||
-                      dynamic_cast<const GameStates::DailyScoreTargetState*>(state) != nullptr;
+                      dynamic_cast<const GameStates::DailyScoreTargetState*>(state) != nullptr ||
+                      dynamic_cast<const GameStates::ReviewState*>(state) != nullptr;
     if (Engine::Animator* animator = background.Get()) {
         animator->SetBool("isDark", dark);
     }

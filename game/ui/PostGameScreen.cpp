@@ -17,6 +17,7 @@
 #include "game/services/PrimarySaveGame.h"
 #include "game/states/InGameState.h"
 #include "game/states/PostGameState.h"
+#include "game/states/ReviewState.h"
 #include "game/ui/ModeLeaderboard.h"
 #include "game/ui/TextPlaceholder.h"
 
@@ -50,6 +51,9 @@ void PostGameScreen::Start() {
     if (Korvo::UI::KorvoButton* button = leaderboardButton.Get()) {
         button->onClick.Add(this, &PostGameScreen::LeaderboardButtonPressed);
     }
+    if (Korvo::UI::KorvoButton* button = reviewButton.Get()) {
+        button->onClick.Add(this, &PostGameScreen::ReviewButtonPressed);
+    }
 }
 
 void PostGameScreen::OnDestroy() {
@@ -60,6 +64,9 @@ void PostGameScreen::OnDestroy() {
     }
     if (Korvo::UI::KorvoButton* button = leaderboardButton.Get()) {
         button->onClick.Remove(this, &PostGameScreen::LeaderboardButtonPressed);
+    }
+    if (Korvo::UI::KorvoButton* button = reviewButton.Get()) {
+        button->onClick.Remove(this, &PostGameScreen::ReviewButtonPressed);
     }
 }
 
@@ -100,7 +107,12 @@ void PostGameScreen::OnScreenVisibilityStateDidChange(VisibilityState visibility
             buttons->SetBool("isVisible", false);
             buttons->Play("AnimateOut", 0, 1.0f);
         }
-        if (targetScore > 0) {
+        if (Korvo::UI::KorvoButton* review = reviewButton.Get()) {
+            review->GetGameObject().SetActive(!inGame.missedQuestions.empty());
+        }
+        if (dynamic_cast<const GameStates::ReviewState*>(states->PreviousGameState()) != nullptr) {
+            ShowFinished();
+        } else if (targetScore > 0) {
             if (Engine::ParticleSystem* particles = bgParticles.Get()) {
                 if (AccessibilitySystem::ReducesMotion()) {
                     particles->Clear();
@@ -116,6 +128,25 @@ void PostGameScreen::OnScreenVisibilityStateDidChange(VisibilityState visibility
         if (Engine::ParticleSystem* particles = bgParticles.Get()) {
             particles->Stop(true, false);
         }
+    }
+}
+
+void PostGameScreen::ShowFinished() {
+    const GameStates::InGameState& inGame = GetGameStateSystem()->GetState<GameStates::InGameState>();
+    targetScore = inGame.GetCurrentScoreIncludingBonuses();
+    currentScore = static_cast<float>(targetScore);
+    ShowScore(targetScore);
+    if (Korvo::UI::LabelHelper* highScore = highScoreLabel.Get()) {
+        highScore->Refresh();
+    }
+    for (const auto& row : {fastAnswersBonusContainer, fiveInARowBonusContainer, completionBonusContainer, noLivesLostBonusContainer}) {
+        if (PostGameScreenBonusContainer* container = row.Get()) {
+            container->SetVisible(true);
+        }
+    }
+    displayState = DisplayState::Finished;
+    if (Engine::Animator* buttons = buttonContainer.Get()) {
+        buttons->SetBool("isVisible", true);
     }
 }
 
@@ -229,6 +260,13 @@ void PostGameScreen::LeaderboardButtonPressed() {
         return;
     }
     ShowActiveModeLeaderboard(*GetGameStateSystem());
+}
+
+void PostGameScreen::ReviewButtonPressed() {
+    if (!IsScreenInputAllowed() || displayState != DisplayState::Finished || !IsPostGameCurrent()) {
+        return;
+    }
+    GetGameStateSystem()->GetState<GameStates::PostGameState>().ShowReview();
 }
 
 void PostGameScreen::ListenToLabels(bool listen) {

@@ -3,7 +3,9 @@
 // bonus rows are revealed one by one (fast answers, five in a row, completion, no lives lost),
 // each with the gained or missed sound and its points added to the count; once the last has
 // settled, Continue and the leaderboard button appear. The high score rises with the count once
-// it passes the old one. A session that scored shows confetti and plays the intro sound.
+// it passes the old one. A session that scored shows confetti and plays the intro sound. With
+// Continue comes "Review" when questions were missed; coming back from the review, the results
+// show finished at once, without the count, the sounds or the confetti.
 
 #include <cstdint>
 #include <string>
@@ -61,10 +63,12 @@ public:
     Engine::Ref<PostGameScreenBonusContainer> fiveInARowBonusContainer;
     Engine::Ref<PostGameScreenBonusContainer> completionBonusContainer;
     Engine::Ref<PostGameScreenBonusContainer> noLivesLostBonusContainer;
-    // Holds Continue and the leaderboard button.
+    // Holds Continue, the leaderboard button and the review button.
     Engine::Ref<Engine::Animator> buttonContainer;
     Engine::Ref<Korvo::UI::KorvoButton> continueButton;
     Engine::Ref<Korvo::UI::KorvoButton> leaderboardButton;
+    // Shown only when the game has missed questions.
+    Engine::Ref<Korvo::UI::KorvoButton> reviewButton;
 
     DisplayState GetDisplayState() const { return displayState; }
     std::int32_t TargetScore() const { return targetScore; }
@@ -74,6 +78,8 @@ public:
     void ContinueButtonPressed();
     // Opens the game service's screen of this mode's leaderboard, under the same conditions.
     void LeaderboardButtonPressed();
+    // Opens the review of the missed questions, under the same conditions.
+    void ReviewButtonPressed();
 
 protected:
     void Start() override;
@@ -82,6 +88,8 @@ protected:
     void OnScreenUpdate() override;
 
 private:
+    // The results as they stand once the reveal has finished.
+    void ShowFinished();
     void UpdateDisplayState();
     void ChangeDisplayState(DisplayState state);
     void RevealBonus(PostGameScreenBonusContainer* container, bool earned, std::int32_t newTargetScore);

@@ -13,6 +13,7 @@
 #include "game/ui/DailyScoreTargetScreen.h"
 #include "game/ui/PostGameScreen.h"
 #include "game/ui/PostGameScreenBonusContainer.h"
+#include "game/ui/WindowShapeLayout.h"
 
 namespace Zemlo::UI {
 
@@ -123,6 +124,13 @@ void BuildPostGame(const LayoutKit& kit) {
     Korvo::UI::KorvoButton& leaderboard = AddIconButton(kit, buttons, "LeaderboardButton", "Leaderboard");
     Place(leaderboard.GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 72}, {150 + 16 + 36, 0});
     screen.leaderboardButton = &leaderboard;
+    // Review at Continue's start side in a wide window, above it in a tall one.
+    Korvo::UI::KorvoButton& review = AddTextButton(kit, buttons, "ReviewButton", Palette::NeutralGrey, "PostGameScreen_Review");
+    Place(review.GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f});
+    auto& reviewShape = review.GetGameObject().AddComponent<WindowShapeLayout>();
+    reviewShape.wide = {{260, 60}, {-(150 + 16 + 130), 0}};
+    reviewShape.tall = {{300, 60}, {0, 38 + 16 + 30}};
+    screen.reviewButton = &review;
     root.SetActive(true);
 }
 

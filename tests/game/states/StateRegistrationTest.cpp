@@ -42,6 +42,7 @@ TEST_F(StateRegistrationTest, EveryStateIsFoundByNameAndDerivesFromItsFamily) {
         {"GameStates.PauseState", gameState},
         {"GameStates.PostGameState", gameState},
         {"GameStates.DailyScoreTargetState", gameState},
+        {"GameStates.ReviewState", gameState},
         {"GameStates.DataCollectionRequest_AreYouSureState", confirmation},
         {"GameStates.PersonalisedAdvertisements_AreYouSureState", confirmation},
         {"GameStates.ResetHighScores_AreYouSureState", confirmation},

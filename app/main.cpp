@@ -385,9 +385,11 @@ int ReportAutoplay(const Korvo::Automation::Autoplay& autoplay) {
         std::fprintf(stderr, "zemlo: autoplay: %s\n", autoplay.Violation()->c_str());
         return 1;
     }
-    std::fprintf(stderr, "zemlo: autoplay: seed %u: %d of %d games finished (%d sessions begun; %d taps, %d state calls)\n",
-                 autoplay.Seed(), autoplay.GamesFinished(), autoplay.Games(), autoplay.SessionsStarted(), autoplay.Taps(),
-                 autoplay.StateCalls());
+    std::fprintf(stderr,
+                 "zemlo: autoplay: seed %u: %d of %d games finished (%d sessions begun, %d reviews of missed questions, %d of them "
+                 "practised; %d taps, %d state calls)\n",
+                 autoplay.Seed(), autoplay.GamesFinished(), autoplay.Games(), autoplay.SessionsStarted(), autoplay.ReviewsOpened(),
+                 autoplay.ReviewsPractised(), autoplay.Taps(), autoplay.StateCalls());
     return autoplay.GamesFinished() >= autoplay.Games() ? 0 : 1;
 }
 

@@ -42,6 +42,7 @@
 #include "game/states/ProfileState.h"
 #include "game/states/QuizState.h"
 #include "game/states/RegionSelectState.h"
+#include "game/states/ReviewState.h"
 #include "game/states/TitleState.h"
 
 namespace Korvo::Automation {
@@ -144,6 +145,10 @@ void Autoplay::BeforeFrame() {
     GameState* state = states->CurrentGameState();
     auto& inGame = states->GetState<GameStates::InGameState>();
     const int phase = state == &inGame ? static_cast<int>(inGame.GetQuizState()) : -1;
+    const bool entered = state != lastState;
+    if (entered && state == &inGame && lastState == &states->GetState<GameStates::ReviewState>()) {
+        BeginReviewPractice(states->GetState<GameStates::ReviewState>());
+    }
     if (state != lastState || phase != lastPhase) {
         lastState = state;
         lastPhase = phase;
@@ -173,11 +178,21 @@ void Autoplay::BeforeFrame() {
     }
     if (framesInState == 1) {
         if (state == &states->GetState<GameStates::PostGameState>()) {
+            // Straight from a game, now and then a look at its missed questions first.
+            reviewDue = states->PreviousGameState() == &inGame && !inGame.missedQuestions.empty() && Chance(0.3);
             CheckFinishedGame();
+        } else if (state == &states->GetState<GameStates::ReviewState>()) {
+            CheckReview();
+            practiseReview = Chance(0.4);
         } else if (state == &states->GetState<GameStates::GameSelectState>() ||
                    state == &states->GetState<GameStates::PreGameState>()) {
             // Back from a game (finished or left), or on the way to one.
             inSession = false;
+            if (!reviewedQuestions.empty()) {
+                // A practice of reviewed questions is over: the pre-game screen chooses afresh.
+                practice = false;
+                reviewedQuestions.clear();
+            }
             if (storedRecordDue) {
                 CheckStoredRecord();
             }
@@ -283,7 +298,18 @@ void Autoplay::Act(GameState* state) {
             }
         });
     } else if (state == &states->GetState<PostGameState>()) {
-        TapOr("ContinueButton", [&] { states->GetState<PostGameState>().ProceedToNextState(); });
+        if (reviewDue) {
+            TapOr("ReviewButton", [&] { states->GetState<PostGameState>().ShowReview(); });
+        } else {
+            TapOr("ContinueButton", [&] { states->GetState<PostGameState>().ProceedToNextState(); });
+        }
+    } else if (auto* review = dynamic_cast<ReviewState*>(state)) {
+        reviewDue = false;
+        if (practiseReview) {
+            TapOr("PractiseButton", [&] { review->PractiseThese(); });
+        } else {
+            TapOr("BackButton", [&] { review->GoBackToPreviousState(); });
+        }
     } else if (state == &states->GetState<DailyScoreTargetState>()) {
         TapOr("FinishButton", [&] { states->GetState<DailyScoreTargetState>().QuitToGameSelectState(); });
     }
@@ -346,10 +372,37 @@ void Autoplay::CheckQuestion() {
     if (question.correctAnswerIndex < 0 || question.correctAnswerIndex >= Quiz::NumOfAnswersToGenerate) {
         Fail("the right answer's position " + std::to_string(question.correctAnswerIndex) + " is not among the four");
     }
+    if (!reviewedQuestions.empty() && std::ranges::find(reviewedQuestions, QuestionKey::Of(question)) == reviewedQuestions.end()) {
+        Fail("the practice of the missed questions asked another question (prompt '" + question.prompt + "', answer '" +
+             QuestionKey::Of(question).answer + "')");
+    }
+}
+
+void Autoplay::CheckReview() {
+    ++reviewsOpened;
+    const auto& review = states->GetState<GameStates::ReviewState>();
+    if (review.questions != states->GetState<GameStates::InGameState>().missedQuestions) {
+        Fail("the review shows " + std::to_string(review.questions.size()) + " questions, not the game's " +
+             std::to_string(states->GetState<GameStates::InGameState>().missedQuestions.size()) + " missed ones");
+    }
+}
+
+void Autoplay::BeginReviewPractice(const GameStates::ReviewState& review) {
+    // The same mode again, so the rotation of modes stays where it is.
+    ++reviewsPractised;
+    practice = true;
+    inSession = true;
+    decidedQuestion = -1;
+    practiceQuestionsLeft = Between(3, 8);
+    reviewedQuestions.clear();
+    for (const MissedQuestion& missed : review.questions) {
+        reviewedQuestions.push_back(missed.question);
+    }
 }
 
 void Autoplay::BeginSession() {
     ++sessionsStarted;
+    reviewedQuestions.clear();
     ++nextMode;
     inSession = true;
     decidedQuestion = -1;

@@ -9,10 +9,12 @@
 // Over a run it plays every mode in turn, practice now and then; answers right, wrong or not at
 // all; pauses, resumes, restarts and quits now and then; goes back to the title now and then to
 // visit the options, profile or information screen (flipping a setting) or the globe to explore
-// (tapping it). It checks as it goes: four distinct answers with the
+// (tapping it); now and then reviews a game's missed questions and practises them. It checks as
+// it goes: four distinct answers with the
 // right one among them, lives and score never negative, and after each finished game that the
 // saved record still packs and reads back, and that the daily score and the mode's statistics
-// equal what the games played add up to. The first violation stops it (Violation()).
+// equal what the games played add up to; that a review lists the game's missed questions and its
+// practice asks only those. The first violation stops it (Violation()).
 //
 // Deterministic for a seed: the choices come from its own generator.
 
@@ -22,13 +24,20 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/HeadlessInput.h"
 #include "engine/input/InputDevice.h"
 
 #include "engine/serialization/DateTime.h"
 
+#include "game/quiz/QuestionKey.h"
+
 class ZemloSaveGame;
+
+namespace GameStates {
+class ReviewState;
+}
 
 namespace Korvo {
 class GameState;
@@ -68,6 +77,9 @@ public:
     int StateCalls() const { return stateCalls; }
     // Sessions begun, practice and those left early included.
     int SessionsStarted() const { return sessionsStarted; }
+    // Reviews of a game's missed questions opened, and those practised.
+    int ReviewsOpened() const { return reviewsOpened; }
+    int ReviewsPractised() const { return reviewsPractised; }
 
 private:
     // A mode's statistics as the games played since the start add them up.
@@ -83,7 +95,10 @@ private:
     int VisitChoice(int count);
     void PlayQuestion();
     void CheckQuestion();
+    void CheckReview();
     void BeginSession();
+    // A practice of the reviewed questions, begun from the review.
+    void BeginReviewPractice(const GameStates::ReviewState& review);
     // Adds the points scored since the last frame to the mode's expected statistics.
     void FollowScore();
     void CheckFinishedGame();
@@ -121,6 +136,8 @@ private:
     int stateCalls = 0;
     int gamesFinished = 0;
     int sessionsStarted = 0;
+    int reviewsOpened = 0;
+    int reviewsPractised = 0;
     std::size_t nextMode = 0;
     bool practice = false;
     bool inSession = false;
@@ -131,6 +148,12 @@ private:
     int decidedQuestion = -1;
     int chosenAnswer = -1;
     int practiceQuestionsLeft = 0;
+    // The post-game screen is to open the review before going on.
+    bool reviewDue = false;
+    // The review is to be practised rather than left by Back.
+    bool practiseReview = false;
+    // In a practice of reviewed questions: the questions it may ask.
+    std::vector<QuestionKey> reviewedQuestions;
     std::map<std::string, Expected> expected;
     std::int32_t lastScore = 0;
     std::int32_t expectedDailyScore = 0;

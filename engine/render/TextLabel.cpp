@@ -110,6 +110,7 @@ void TextLabel::SetText(std::string value) { Change(text, std::move(value)); }
 void TextLabel::SetFont(Font value) { Change(font, std::move(value)); }
 void TextLabel::SetLanguageTag(std::string value) { Change(settings.languageTag, std::move(value)); }
 void TextLabel::SetFontSize(float value) { Change(settings.fontSize, value); }
+void TextLabel::SetBold(bool value) { Change(settings.bold, value); }
 void TextLabel::SetHorizontalAlignment(HorizontalAlignment value) { Change(settings.horizontalAlignment, value); }
 void TextLabel::SetVerticalAlignment(VerticalAlignment value) { Change(settings.verticalAlignment, value); }
 void TextLabel::SetWordWrapping(bool value) { Change(settings.wordWrapping, value); }

@@ -41,6 +41,9 @@ public:
     const std::string& LanguageTag() const { return settings.languageTag; }
     void SetLanguageTag(std::string value);
 
+    // Whether the text is drawn in its families' bold faces.
+    bool Bold() const { return settings.bold; }
+    void SetBold(bool value);
     // Pixels per em in canvas units; ignored with best fit.
     float FontSize() const { return settings.fontSize; }
     void SetFontSize(float value);

@@ -71,14 +71,19 @@ int IntegerOf(FcPattern* pattern, const char* object, int fallback) {
     return value;
 }
 
-// How far a listed font is from the upright, regular-weight, normal-width face; lower is closer.
-int DistanceFromRegular(FcPattern* font) {
+// How far a listed font is from the upright, normal-width face of `targetWeight`; lower is closer.
+int DistanceFrom(FcPattern* font, int targetWeight) {
     const int slant = IntegerOf(font, FC_SLANT, FC_SLANT_ROMAN);
     const int weight = IntegerOf(font, FC_WEIGHT, FC_WEIGHT_REGULAR);
     const int width = IntegerOf(font, FC_WIDTH, FC_WIDTH_NORMAL);
-    return (slant != FC_SLANT_ROMAN ? 10000 : 0) + std::abs(weight - FC_WEIGHT_REGULAR) * 10 +
+    return (slant != FC_SLANT_ROMAN ? 10000 : 0) + std::abs(weight - targetWeight) * 10 +
            std::abs(width - FC_WIDTH_NORMAL);
 }
+
+int WeightOf(bool bold) { return bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR; }
+
+// The cache key of a family or language at a weight.
+std::string KeyOf(std::string_view name, bool bold) { return std::string(name) + (bold ? "\n(bold)" : ""); }
 
 // A language tag in fontconfig's form: "ll" or "ll-rr", lowercase, script subtags dropped;
 // empty when the tag does not start with a language subtag. (fontconfig's own normalisation
@@ -149,7 +154,7 @@ struct FontLibrary::Impl {
         return faces[id.value];
     }
 
-    std::optional<FontFaceId> ListFamily(const std::string& family) {
+    std::optional<FontFaceId> ListFamily(const std::string& family, bool bold) {
         Pattern pattern(FcPatternCreate());
         FcPatternAddString(pattern.get(), FC_FAMILY, Bytes(family));
         std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(FcObjectSetBuild(
@@ -166,7 +171,7 @@ struct FontLibrary::Impl {
             if (IsVariable(font) || StringOf(font, FC_FILE).empty()) {
                 continue; // a variable font is listed again once per named instance
             }
-            const int distance = DistanceFromRegular(font);
+            const int distance = DistanceFrom(font, WeightOf(bold));
             if (best == nullptr || distance < bestDistance) {
                 best = font;
                 bestDistance = distance;
@@ -175,10 +180,11 @@ struct FontLibrary::Impl {
         if (best == nullptr) {
             return std::nullopt;
         }
-        return Register({family, StringOf(best, FC_FILE), IntegerOf(best, FC_INDEX, 0)});
+        return Register({family, StringOf(best, FC_FILE), IntegerOf(best, FC_INDEX, 0),
+                         IntegerOf(best, FC_WEIGHT, FC_WEIGHT_REGULAR)});
     }
 
-    std::optional<FontFaceId> MatchLanguage(const std::string& languageTag) {
+    std::optional<FontFaceId> MatchLanguage(const std::string& languageTag, bool bold) {
         const std::string language = FontconfigLanguage(languageTag);
         if (language.empty()) {
             return std::nullopt;
@@ -190,6 +196,7 @@ struct FontLibrary::Impl {
         FcPatternAddString(pattern.get(), FC_FAMILY,
                            reinterpret_cast<const FcChar8*>("sans-serif"));
         FcPatternAddLangSet(pattern.get(), FC_LANG, languages.get());
+        FcPatternAddInteger(pattern.get(), FC_WEIGHT, WeightOf(bold));
         FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
         FcDefaultSubstitute(pattern.get());
         FcResult result = FcResultNoMatch;
@@ -200,7 +207,7 @@ struct FontLibrary::Impl {
             FcLangSetHasLang(supported, normalised) != FcLangDifferentLang &&
             !StringOf(match.get(), FC_FILE).empty()) {
             found = Register({StringOf(match.get(), FC_FAMILY), StringOf(match.get(), FC_FILE),
-                              IntegerOf(match.get(), FC_INDEX, 0)});
+                              IntegerOf(match.get(), FC_INDEX, 0), IntegerOf(match.get(), FC_WEIGHT, FC_WEIGHT_REGULAR)});
         }
         return found;
     }
@@ -223,20 +230,20 @@ FontLibrary::~FontLibrary() {
     StopFontconfig(impl->config);
 }
 
-std::optional<FontFaceId> FontLibrary::FindFamily(std::string_view family) {
-    std::string key(family);
+std::optional<FontFaceId> FontLibrary::FindFamily(std::string_view family, bool bold) {
+    const std::string key = KeyOf(family, bold);
     auto found = impl->byFamily.find(key);
     if (found == impl->byFamily.end()) {
-        found = impl->byFamily.emplace(key, impl->ListFamily(key)).first;
+        found = impl->byFamily.emplace(key, impl->ListFamily(std::string(family), bold)).first;
     }
     return found->second;
 }
 
 std::vector<FontFaceId> FontLibrary::FindFamilies(std::span<const std::string> families,
-                                                  std::vector<std::string>* missing) {
+                                                  std::vector<std::string>* missing, bool bold) {
     std::vector<FontFaceId> faces;
     for (const std::string& family : families) {
-        if (std::optional<FontFaceId> face = FindFamily(family)) {
+        if (std::optional<FontFaceId> face = FindFamily(family, bold)) {
             faces.push_back(*face);
         } else if (missing != nullptr) {
             missing->push_back(family);
@@ -246,14 +253,14 @@ std::vector<FontFaceId> FontLibrary::FindFamilies(std::span<const std::string> f
 }
 
 std::vector<FontFaceId> FontLibrary::FacesForLanguage(std::string_view languageTag,
-                                                      std::vector<std::string>* missing) {
+                                                      std::vector<std::string>* missing, bool bold) {
     const std::vector<std::string> families = FontFamiliesForLanguage(languageTag);
-    std::vector<FontFaceId> faces = FindFamilies(families, missing);
+    std::vector<FontFaceId> faces = FindFamilies(families, missing, bold);
 
-    std::string key(languageTag);
+    const std::string key = KeyOf(languageTag, bold);
     auto found = impl->byLanguage.find(key);
     if (found == impl->byLanguage.end()) {
-        found = impl->byLanguage.emplace(key, impl->MatchLanguage(key)).first;
+        found = impl->byLanguage.emplace(key, impl->MatchLanguage(std::string(languageTag), bold)).first;
     }
     if (found->second && std::find(faces.begin(), faces.end(), *found->second) == faces.end()) {
         faces.push_back(*found->second);

@@ -23,6 +23,7 @@ struct FontFaceInfo {
     std::string family;
     std::string file;
     int index = 0; // face index within the file (a TTC holds one face per region)
+    int weight = 80; // on fontconfig's scale: 80 regular, 200 bold
 };
 
 // A face's vertical metrics in em (multiples of the font size); y up from the baseline.
@@ -42,18 +43,20 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // The regular face of an installed family (matched as fontconfig matches names, ignoring
-    // case and spaces); none when no installed font has that family. Opens nothing.
-    std::optional<FontFaceId> FindFamily(std::string_view family);
+    // case and spaces), or with `bold` its face nearest to bold weight (the regular one where
+    // the family has nothing heavier); none when no installed font has that family. Opens
+    // nothing.
+    std::optional<FontFaceId> FindFamily(std::string_view family, bool bold = false);
 
     // The installed faces of `families` in their order; names not installed are skipped and,
     // when `missing` is given, appended to it.
     std::vector<FontFaceId> FindFamilies(std::span<const std::string> families,
-                                         std::vector<std::string>* missing = nullptr);
+                                         std::vector<std::string>* missing = nullptr, bool bold = false);
 
     // FindFamilies(FontFamiliesForLanguage(languageTag)), then fontconfig's own choice for the
     // language as a last fallback when it supports the language and is not in the list yet.
     std::vector<FontFaceId> FacesForLanguage(std::string_view languageTag,
-                                             std::vector<std::string>* missing = nullptr);
+                                             std::vector<std::string>* missing = nullptr, bool bold = false);
 
     FontFaceInfo Info(FontFaceId face) const;
 

@@ -286,8 +286,8 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextLayoutSetti
     TextLayoutResult result;
     const std::vector<FontFaceId> faces =
         settings.families.empty()
-            ? fonts.FacesForLanguage(settings.languageTag, &result.missingFamilies)
-            : fonts.FindFamilies(settings.families, &result.missingFamilies);
+            ? fonts.FacesForLanguage(settings.languageTag, &result.missingFamilies, settings.bold)
+            : fonts.FindFamilies(settings.families, &result.missingFamilies, settings.bold);
     if (faces.empty()) {
         result.fits = false;
         return result;

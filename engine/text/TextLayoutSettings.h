@@ -26,6 +26,8 @@ struct TextLayoutSettings {
     // The tag is also the language HarfBuzz shapes for (regional forms, locl features).
     std::string languageTag;
     std::vector<std::string> families;
+    // The families' bold faces (their regular ones where they have none).
+    bool bold = false;
 
     float fontSize = 36; // pixels per em
     Color32 colour{255, 255, 255, 255};

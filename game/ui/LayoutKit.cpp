@@ -116,6 +116,7 @@ Korvo::UI::LabelHelper& AddLabel(const LayoutKit& kit, GameObject& parent, const
     auto& scaled = object.AddComponent<ScaledText>();
     scaled.roleSize = size;
     scaled.Apply(AccessibilitySystem::CurrentTextScale());
+    label.SetBold(size >= ButtonTextSize);
     label.SetHorizontalAlignment(Engine::HorizontalAlignment::Centre);
     label.SetVerticalAlignment(Engine::VerticalAlignment::Middle);
     label.SetColor(color);

@@ -99,7 +99,8 @@ ScreenType& MakeScreen(const LayoutKit& kit, const std::string& name, int sortin
 Engine::Image& AddImage(Engine::GameObject& object, std::shared_ptr<const Engine::Sprite> sprite, Engine::Color color, bool sliced);
 
 // A best-fitting, centred label in the font of the current language, sized for the role `size`
-// times the player's text size (ScaledText); give it a key or a text.
+// times the player's text size (ScaledText), bold from the button role up (the type scale's
+// headings and buttons) and regular below; give it a key or a text.
 Korvo::UI::LabelHelper& AddLabel(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name, float size,
                                  Engine::Color color);
 

@@ -34,6 +34,39 @@ TEST_F(FontLibraryTest, EveryGameLanguageFindsItsFamilyAndHasAGlyphForEachCharac
     }
 }
 
+// Headings are bold in every script: each language's primary family has a bold face of its own
+// (the same family and, for the CJK collection, the same region), which covers its sample.
+TEST_F(FontLibraryTest, EveryGameLanguageFindsTheBoldFaceOfItsFamily) {
+    const auto isBold = [](FontFaceId face) { return Fonts().Info(face).weight >= 200; };
+    for (const LanguageSample& language : GameLanguages) {
+        SCOPED_TRACE(language.tag);
+        const std::vector<FontFaceId> regular = Fonts().FacesForLanguage(language.tag);
+        std::vector<std::string> missing;
+        const std::vector<FontFaceId> bold = Fonts().FacesForLanguage(language.tag, &missing, true);
+        EXPECT_TRUE(missing.empty()) << missing.front();
+        ASSERT_FALSE(regular.empty());
+        ASSERT_FALSE(bold.empty());
+        EXPECT_NE(bold.front(), regular.front());
+        EXPECT_EQ(Fonts().Info(bold.front()).family, language.primaryFamily);
+        EXPECT_TRUE(isBold(bold.front())) << Fonts().Info(bold.front()).file;
+        EXPECT_FALSE(isBold(regular.front())) << Fonts().Info(regular.front()).file;
+
+        const Engine::ShapedParagraph shaped =
+            Engine::TextShaper::Shape(Fonts(), CodePoints(language.sample), bold, language.tag, false);
+        for (const Engine::ShapedGlyph& glyph : shaped.VisualGlyphs()) {
+            EXPECT_NE(glyph.glyph, 0u) << "notdef for U+" << std::hex << static_cast<unsigned>(shaped.text[glyph.cluster]);
+        }
+    }
+    // The CJK collection's bold faces keep their region.
+    std::set<int> indices;
+    for (const char* family : {"Noto Sans CJK JP", "Noto Sans CJK SC", "Noto Sans CJK TC", "Noto Sans CJK KR"}) {
+        const std::optional<FontFaceId> face = Fonts().FindFamily(family, true);
+        ASSERT_TRUE(face.has_value()) << family;
+        indices.insert(Fonts().Info(*face).index);
+    }
+    EXPECT_EQ(indices.size(), 4u);
+}
+
 TEST_F(FontLibraryTest, LanguageTagsPickTheirRegionalFamily) {
     const struct {
         const char* tag;

@@ -8,6 +8,16 @@
 
 namespace Zemlo::UI {
 
+void ButtonMotion::Awake() {
+    Engine::Transform& transform = GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        Engine::Transform& child = transform.GetChild(i);
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&child); rect != nullptr && child.GetGameObject().Name() != "Shadow") {
+            moved.emplace_back(rect);
+        }
+    }
+}
+
 float ButtonMotion::TargetOffset() const {
     const Engine::Selectable* selectable = GetGameObject().GetComponent<Engine::Selectable>();
     if (selectable == nullptr) {

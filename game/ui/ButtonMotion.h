@@ -1,6 +1,7 @@
 #pragma once
 // ButtonMotion: how a button moves with its state (docs/ART.md, "Components" and "Motion"). The
-// parts in `moved` (the face and what sits on it, not the shadow) go down `drop` units while the
+// object's children but its "Shadow" (the face and everything on it, taken when the object
+// wakes) go down `drop` units while the
 // selectable on the object shows pressed, in the frame of the press, and up `lift` units while it
 // is highlighted or selected; a release eases back over ReleaseSeconds, a highlight over
 // HighlightSeconds (ease-out). The pointer's target stays where it is (a HitArea on the object),
@@ -21,17 +22,18 @@ public:
 
     float lift = 0;
     float drop = 3;
-    std::vector<Engine::Ref<Engine::RectTransform>> moved;
 
     // How far the moved parts sit above their place now (negative: below).
     float Offset() const { return offset; }
 
 protected:
+    void Awake() override;
     void LateUpdate() override;
 
 private:
     float TargetOffset() const;
 
+    std::vector<Engine::Ref<Engine::RectTransform>> moved;
     float offset = 0;
     float from = 0;
     float to = 0;

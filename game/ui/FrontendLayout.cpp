@@ -12,6 +12,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "framework/ui/KorvoScroller.h"
 #include "game/ui/AreYouSureScreen.h"
+#include "game/ui/ContactAddresses.h"
 #include "game/ui/BackShortcut.h"
 #include "game/ui/ExploreLayout.h"
 #include "game/ui/FullScreenShortcut.h"
@@ -38,14 +39,6 @@ namespace {
 using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vector2;
-
-// The information screen's configuration: the web address of the privacy notice and the two
-// contact addresses (reserved example names until the game has its own).
-namespace InfoAddresses {
-constexpr const char* Website = "zemlo.example";
-constexpr const char* Support = "support@zemlo.example";
-constexpr const char* Business = "business@zemlo.example";
-} // namespace InfoAddresses
 
 // The regional modes: identifier, flag, name.
 struct RegionCard {
@@ -85,9 +78,20 @@ void BuildTitle(const LayoutKit& kit) {
     screen.gameStatesToShowIn = {"GameStates.TitleState"};
     GameObject& root = screen.GetGameObject();
 
+    // The game's mark in the upper part: a soft accent glow, the globe, the name, the tagline.
+    GameObject& glow = GameObject::CreateUI("Glow", root.GetTransform());
+    Place(glow, {0.5f, 0.66f}, {0.5f, 0.66f}, {880, 420}, {0, 40});
+    AddImage(glow, kit.Sprite(*kit.interface, "Glow"), Palette::Hex(0x4FC3F7, 0.16f), false).SetRaycastTarget(false);
+    GameObject& emblem = GameObject::CreateUI("Emblem", root.GetTransform());
+    Place(emblem, {0.5f, 0.66f}, {0.5f, 0.66f}, {96, 96}, {0, 60 + 48});
+    AddImage(emblem, kit.Sprite(*kit.icons, "ModeGlobe"), Palette::Accent, false).SetRaycastTarget(false);
     Korvo::UI::LabelHelper& name = AddLabel(kit, root, "GameName", DisplaySize, Palette::TextPrimary);
-    Place(name.GetGameObject(), {0.5f, 0.66f}, {0.5f, 0.66f}, {1000, 140});
+    Place(name.GetGameObject(), {0.5f, 0.66f}, {0.5f, 0.66f}, {1000, 120});
+    name.Label()->SetUnderlay(Engine::TextUnderlay{.colour = {0, 0, 0, 110}, .offsetX = 0, .offsetY = 4, .dilate = 1, .softness = 8});
     name.SetLabelOriginalText("Zemlo");
+    Korvo::UI::LabelHelper& tagline = AddLabel(kit, root, "Tagline", BodySize, Palette::TextSecondary);
+    Place(tagline.GetGameObject(), {0.5f, 0.66f}, {0.5f, 0.66f}, {900, 40}, {0, -(60 + 4 + 20)});
+    tagline.SetLocalisationKey("TitleScreen_Tagline");
 
     GameObject& start = AddTextButton(kit, root, "StartButton", Palette::NeutralYellow, "TitleScreen_Start").GetGameObject();
     Place(start, {0.5f, 0.42f}, {0.5f, 0.42f}, {360, 76});
@@ -441,9 +445,12 @@ void BuildInfo(const LayoutKit& kit) {
     auto& screen = MakeScreen<InfoScreen>(kit, "InfoScreen", 0, "Animators/Screen");
     screen.music = kit.Music("Audio/Music/FrontEnd");
     screen.gameStatesToShowIn = {"GameStates.InfoState"};
-    screen.websiteUrl = InfoAddresses::Website;
-    screen.supportEmail = InfoAddresses::Support;
-    screen.bizDevEmail = InfoAddresses::Business;
+    const ContactAddresses contact = ContactAddresses::Load();
+    screen.websiteUrl = contact.website;
+    screen.supportEmail = contact.supportEmail;
+    screen.bizDevEmail = contact.businessEmail;
+    screen.privacyLocKey = "InfoScreen_Privacy";
+    screen.privacyWithoutWebsiteLocKey = "InfoScreen_PrivacyOnDevice";
     screen.supportEmailSubjectLocKey = "InfoScreen_SupportSubject";
     screen.bizDevEmailSubjectLocKey = "InfoScreen_BusinessSubject";
     GameObject& root = screen.GetGameObject();
@@ -453,7 +460,7 @@ void BuildInfo(const LayoutKit& kit) {
     Korvo::UI::LabelHelper& privacy = AddLabel(kit, column, "PrivacyLabel", BodySize, Palette::TextPrimary);
     RectOf(privacy.GetGameObject()).SetSizeDelta({720, 150});
     privacy.Label()->SetWordWrapping(true);
-    privacy.SetLocalisationKey("InfoScreen_Privacy");
+    privacy.SetLocalisationKey(screen.websiteUrl.empty() ? screen.privacyWithoutWebsiteLocKey : screen.privacyLocKey);
     screen.privacyLabel = &privacy;
     const std::pair<const char*, const char*> addresses[] = {{"SupportLabel", "InfoScreen_SupportAddress"},
                                                              {"BizDevLabel", "InfoScreen_BusinessAddress"}};

@@ -1,6 +1,7 @@
 #include "game/ui/InfoScreen.h"
 
 #include <optional>
+#include <tuple>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Transform.h"
@@ -40,6 +41,15 @@ std::string InfoScreen::SupportMailtoLink() const { return MailtoLink(supportEma
 
 std::string InfoScreen::BizDevMailtoLink() const { return MailtoLink(bizDevEmail, Localised(bizDevEmailSubjectLocKey)); }
 
+Engine::Selectable* InfoScreen::GetFirstSelectedButton() const {
+    for (Korvo::UI::KorvoButton* button : {supportButton.Get(), bizDevButton.Get()}) {
+        if (button != nullptr && button->GetGameObject().ActiveInHierarchy()) {
+            return button;
+        }
+    }
+    return backButton.Get();
+}
+
 void InfoScreen::Start() {
     if (Korvo::UI::KorvoButton* button = supportButton.Get()) {
         button->onClick.Add(this, &InfoScreen::OnSupportPressed);
@@ -70,15 +80,24 @@ void InfoScreen::OnScreenVisibilityStateDidChange(VisibilityState visibilityStat
     ZemloScreen::OnScreenVisibilityStateDidChange(visibilityState);
     if (visibilityState == VisibilityState::AnimatingIn) {
         const bool canOpen = CanOpenAddresses();
+        const bool hasSupport = !supportEmail.empty();
+        const bool hasBizDev = !bizDevEmail.empty();
         if (Engine::Transform* container = buttonContainer.Get()) {
-            container->GetGameObject().SetActive(canOpen);
+            container->GetGameObject().SetActive(canOpen && (hasSupport || hasBizDev));
         }
-        for (Korvo::UI::LabelHelper* label : {supportLabel.Get(), bizDevLabel.Get()}) {
+        for (const auto& [button, label, has] : {std::tuple{supportButton.Get(), supportLabel.Get(), hasSupport},
+                                                 std::tuple{bizDevButton.Get(), bizDevLabel.Get(), hasBizDev}}) {
+            if (button != nullptr) {
+                button->GetGameObject().SetActive(has);
+            }
             if (label != nullptr) {
-                label->GetGameObject().SetActive(!canOpen);
+                label->GetGameObject().SetActive(!canOpen && has);
             }
         }
         ListenToLabels(true);
+        if (Korvo::UI::LabelHelper* privacy = privacyLabel.Get()) {
+            privacy->SetLocalisationKey(websiteUrl.empty() ? privacyWithoutWebsiteLocKey : privacyLocKey);
+        }
         if (Korvo::UI::LabelHelper* version = appVersionLabel.Get()) {
             version->SetLabelOriginalText(Korvo::Automation::BuildVersion::GetBuildVersion());
         }
@@ -110,6 +129,9 @@ void InfoScreen::OnLabelRefreshed(Korvo::UI::LabelHelper& label) {
         return;
     }
     const std::string& value = &label == privacyLabel.Get() ? websiteUrl : &label == supportLabel.Get() ? supportEmail : bizDevEmail;
+    if (value.empty()) {
+        return; // an address the game does not have: its text names none
+    }
     constexpr std::string_view Token = "%s";
     std::optional<std::string> replaced = ReplaceTextPlaceholder(text->Text(), Token, value, text->RightToLeft());
     if (!replaced) {

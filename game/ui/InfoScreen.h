@@ -1,7 +1,9 @@
 #pragma once
 // InfoScreen: the build version, the privacy notice with the web address, and the two contact
 // addresses (support, business) with a button each that opens an e-mail to it; where the device
-// cannot open addresses the two addresses are shown as text instead of the buttons.
+// cannot open addresses the two addresses are shown as text instead of the buttons. An empty
+// address is one the game does not have: its button and text stay hidden, and without a web
+// address the privacy label shows privacyWithoutWebsiteLocKey instead of privacyLocKey.
 
 #include <string>
 
@@ -22,6 +24,9 @@ public:
     std::string bizDevEmail;
     Korvo::Language::LocalisationKey supportEmailSubjectLocKey;
     Korvo::Language::LocalisationKey bizDevEmailSubjectLocKey;
+    // The privacy notice naming the web address ("%s"), and the one for a game without one.
+    Korvo::Language::LocalisationKey privacyLocKey;
+    Korvo::Language::LocalisationKey privacyWithoutWebsiteLocKey;
 
     Engine::Ref<Korvo::UI::LabelHelper> appVersionLabel;
     Engine::Ref<Korvo::UI::LabelHelper> privacyLabel;
@@ -36,6 +41,9 @@ public:
     // The address the support and business buttons open, with the subject in the current language.
     std::string SupportMailtoLink() const;
     std::string BizDevMailtoLink() const;
+
+    // The first shown e-mail button, else Back.
+    Engine::Selectable* GetFirstSelectedButton() const override;
 
 protected:
     void Start() override;

@@ -178,22 +178,6 @@ Korvo::UI::KorvoButton& AddButtonFace(const LayoutKit& kit, GameObject& object, 
     return button;
 }
 
-namespace {
-
-// Everything on the button but its shadow moves with it: call once its parts are all added.
-ButtonMotion& MoveFaceAndContent(Korvo::UI::KorvoButton& button) {
-    auto& motion = *button.GetGameObject().GetComponent<ButtonMotion>();
-    Engine::Transform& transform = button.GetTransform();
-    for (int i = 0; i < transform.ChildCount(); ++i) {
-        Engine::Transform& child = transform.GetChild(i);
-        if (child.GetGameObject().Name() != "Shadow") {
-            motion.moved.emplace_back(&static_cast<RectTransform&>(child));
-        }
-    }
-    return motion;
-}
-
-} // namespace
 
 Korvo::UI::KorvoButton& AddTextButton(const LayoutKit& kit, GameObject& parent, const std::string& name,
                                       const Palette::ButtonFamily& family, const char* key) {
@@ -205,7 +189,6 @@ Korvo::UI::KorvoButton& AddTextButton(const LayoutKit& kit, GameObject& parent, 
     Korvo::UI::LabelHelper& label = AddLabel(kit, object, "Label", ButtonTextSize, family.label);
     Stretch(label.GetGameObject()).SetSizeDelta({-48, -8});
     label.SetLocalisationKey(key);
-    MoveFaceAndContent(button);
     return button;
 }
 
@@ -216,7 +199,6 @@ Korvo::UI::KorvoButton& AddIconButton(const LayoutKit& kit, GameObject& parent, 
     GameObject& iconObject = GameObject::CreateUI("Icon", object.GetTransform());
     Place(iconObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
     AddImage(iconObject, kit.Sprite(*kit.icons, icon), Palette::TextPrimary, false).SetRaycastTarget(false);
-    MoveFaceAndContent(button);
     return button;
 }
 
@@ -233,7 +215,7 @@ Korvo::UI::KorvoButton& AddCard(const LayoutKit& kit, GameObject& parent, const 
     Korvo::UI::LabelHelper& label = AddLabel(kit, object, "Name", ButtonTextSize, Palette::TextPrimary);
     Place(label.GetGameObject(), {0, 0}, {1, 0}, {-32, 56}, {0, 16 + 28});
     label.SetLocalisationKey(key);
-    MoveFaceAndContent(button).lift = CardLift;
+    object.GetComponent<ButtonMotion>()->lift = CardLift;
     return button;
 }
 

@@ -114,7 +114,7 @@ FocusRing& AddFocusRing(const LayoutKit& kit, Engine::Selectable& control, std::
 
 // A soft shadow below a rounded face, the face (the target of the family's tints), its sounds,
 // its focus ring, its pointer target (a HitArea on the object, which stays put) and its
-// ButtonMotion (the builders below give it the parts it moves).
+// ButtonMotion (which moves all but the shadow).
 Korvo::UI::KorvoButton& AddButtonFace(const LayoutKit& kit, Engine::GameObject& object, const Palette::ButtonFamily& family,
                                       std::string_view face, std::string_view shadow, bool sliced);
 

@@ -628,8 +628,12 @@ TEST_F(FrontendTest, TheOptionsTogglesMuteMusicAndSound) {
 // address with the subject in the current language, escaped.
 TEST_F(FrontendTest, TheInformationScreenFillsInItsAddresses) {
     ShowTitle();
+    auto& info = *FindScreen<Zemlo::UI::InfoScreen>();
+    info.websiteUrl = "zemlo.example";
+    info.supportEmail = "help@zemlo.example";
+    info.bizDevEmail = "business@zemlo.example";
     states->ChangeState<GameStates::InfoState>();
-    auto& info = ShowScreen<Zemlo::UI::InfoScreen>();
+    ShowScreen<Zemlo::UI::InfoScreen>();
     EXPECT_TRUE(info.buttonContainer->GetGameObject().ActiveInHierarchy());
     EXPECT_FALSE(info.supportLabel->GetGameObject().ActiveInHierarchy());
     const std::string privacy = info.privacyLabel->Label()->Text();
@@ -651,6 +655,33 @@ TEST_F(FrontendTest, TheInformationScreenFillsInItsAddresses) {
     EXPECT_NE(arabic.find(Engine::ReverseCodeUnits(info.websiteUrl)), std::string::npos) << arabic;
     EXPECT_EQ(info.BizDevMailtoLink().rfind("mailto:" + info.bizDevEmail + "?subject=%D8%A7", 0), 0u) << info.BizDevMailtoLink();
     Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
+}
+
+// A game without addresses of its own (as shipped) names none: the privacy notice says the data
+// stays on the device and no e-mail button or address shows; with only a support address, only
+// its button shows, and it is the first a controller selects.
+TEST_F(FrontendTest, TheInformationScreenLeavesOutTheAddressesTheGameLacks) {
+    ShowTitle();
+    auto& info = *FindScreen<Zemlo::UI::InfoScreen>();
+    ASSERT_EQ(info.websiteUrl, "");
+    ASSERT_EQ(info.supportEmail, "");
+    ASSERT_EQ(info.bizDevEmail, "");
+    states->ChangeState<GameStates::InfoState>();
+    ShowScreen<Zemlo::UI::InfoScreen>();
+    EXPECT_EQ(info.privacyLabel->Label()->Text(), Korvo::Language::Localisation::GetLocalisedString("InfoScreen_PrivacyOnDevice").value_or("?"));
+    EXPECT_FALSE(info.buttonContainer->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(info.supportLabel->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(info.bizDevLabel->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(info.GetFirstSelectedButton(), info.backButton.Get());
+
+    info.supportEmail = "help@zemlo.example";
+    states->ChangeState<GameStates::TitleState>();
+    ShowTitle();
+    states->ChangeState<GameStates::InfoState>();
+    ShowScreen<Zemlo::UI::InfoScreen>();
+    EXPECT_TRUE(info.supportButton->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(info.bizDevButton->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(info.GetFirstSelectedButton(), info.supportButton.Get());
 }
 
 // The pause menu's Restart and Quit ask first, with Cancel highlighted; Cancel returns to the

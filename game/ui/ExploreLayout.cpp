@@ -2,6 +2,7 @@
 
 #include "game/ui/ExploreGlobeInput.h"
 #include "game/ui/ExploreScreen.h"
+#include "game/ui/MirroredInRightToLeft.h"
 #include "game/ui/WindowShapeLayout.h"
 
 namespace Zemlo::UI {
@@ -17,12 +18,15 @@ constexpr Vector2 TallPanelSize{656, 300};
 constexpr float Margin = 32;
 constexpr float Padding = 32;
 
-// Centred in its parent, with one size and position in a wide window and others in a tall one.
+// Centred in its parent, with one size and position in a wide window and others in a tall one,
+// mirrored in a right-to-left language (the panel stays at the end side, the flag before the name,
+// the first column at the start side).
 void Shaped(GameObject& object, WindowShapeLayout::Shape wide, WindowShapeLayout::Shape tall) {
     Place(object, {0.5f, 0.5f}, {0.5f, 0.5f}, wide.size, wide.position);
     auto& shape = object.AddComponent<WindowShapeLayout>();
     shape.wide = wide;
     shape.tall = tall;
+    object.AddComponent<MirroredInRightToLeft>();
 }
 
 } // namespace

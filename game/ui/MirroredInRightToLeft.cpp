@@ -2,10 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/language/Localisation.h"
+#include "game/ui/WindowShapeLayout.h"
 
 namespace Zemlo::UI {
 
-void MirroredInRightToLeft::Awake() { FollowLanguage(); }
+void MirroredInRightToLeft::OnEnable() { FollowLanguage(); }
 
 void MirroredInRightToLeft::OnScreenVisibilityDidChange(Korvo::UI::VisibilityState visibility) {
     if (visibility == Korvo::UI::VisibilityState::AnimatingIn) {
@@ -31,6 +32,10 @@ void MirroredInRightToLeft::SetMirrored(bool value) {
         rect->SetPivot({1 - rect->Pivot().x, rect->Pivot().y});
         const Engine::Vector2 position = rect->AnchoredPosition();
         rect->SetAnchoredPosition({-position.x, position.y});
+    }
+    if (auto* shapes = GetGameObject().GetComponent<WindowShapeLayout>()) {
+        shapes->wide.position.x = -shapes->wide.position.x;
+        shapes->tall.position.x = -shapes->tall.position.x;
     }
     if (Engine::Transform* flipped = icon.Get()) {
         Engine::Vector3 scale = flipped->LocalScale();

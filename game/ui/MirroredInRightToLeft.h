@@ -4,8 +4,9 @@
 // horizontal position), so a control built for the top-left corner sits in the top-right one, and
 // the `icon` inside it is flipped, so an arrow drawn towards the left points right: both stay
 // at the start side (docs/ART.md: the back arrow points to the start side). Left-to-right
-// languages get the layout it was built with. It looks at the language when it wakes and each
-// time its screen starts animating in.
+// languages get the layout it was built with. A WindowShapeLayout beside it is mirrored with it,
+// so the control stays mirrored in both window shapes. It looks at the language each time it is
+// enabled and each time its screen starts animating in.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -25,7 +26,7 @@ public:
     void OnScreenVisibilityDidChange(Korvo::UI::VisibilityState visibility) override;
 
 protected:
-    void Awake() override;
+    void OnEnable() override;
 
 private:
     void FollowLanguage();

@@ -374,3 +374,56 @@ TEST_F(ExploreTest, DragTurnsTheGlobeAndScrollOrPinchZooms) {
 }
 
 } // namespace
+
+// The facts panel reads as its language does: in a tall window the flag stands before the name
+// and the first column (capital, population) at the start side, the left in English and the
+// right in Arabic; in a wide window the panel stays at the end side. Leaving and coming back in
+// the other language lays it out again.
+TEST_F(ExploreTest, TheFactsPanelMirrorsInRightToLeftLanguages) {
+    struct Case {
+        Korvo::Language::Language language;
+        Engine::Vector2Int window;
+        bool mirrored;
+    };
+    using Korvo::Language::Language;
+    const Case cases[] = {{Language::Arabic, {720, 1280}, true},   {Language::EnglishGB, {720, 1280}, false},
+                          {Language::Arabic, {1280, 720}, true},   {Language::EnglishGB, {1280, 720}, false},
+                          {Language::Arabic, {720, 1560}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.language)) + " " + std::to_string(c.window.x) + "x" + std::to_string(c.window.y));
+        Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [language = c.language] { return language; };
+        renderer.SetOutputSize(c.window);
+        Zemlo::UI::ExploreScreen& screen = OpenExplore();
+        Explore().SelectCountry("Egypt");
+        Step(3);
+        ASSERT_TRUE(screen.factsPanel->ActiveSelf());
+        const auto middleX = [](Engine::GameObject& object) {
+            const auto corners = static_cast<Engine::RectTransform&>(object.GetTransform()).GetWorldCorners();
+            return (corners[0].x + corners[2].x) / 2;
+        };
+        const float capital = middleX(screen.capital->GetGameObject());
+        const float currency = middleX(screen.currency->GetGameObject());
+        const float population = middleX(screen.population->GetGameObject());
+        const float area = middleX(screen.area->GetGameObject());
+        const float flag = middleX(screen.flag->GetGameObject());
+        const float name = middleX(screen.countryName->GetGameObject());
+        const float panel = middleX(*screen.factsPanel);
+        const float centre = static_cast<float>(c.window.x) / 2;
+        EXPECT_NEAR(capital, population, 0.5f) << "the columns line up";
+        EXPECT_NEAR(currency, area, 0.5f);
+        if (c.window.x < c.window.y) {
+            EXPECT_NEAR(panel, centre, 0.5f);
+            EXPECT_EQ(capital > currency, c.mirrored) << capital << " " << currency;
+            EXPECT_EQ(flag > name, c.mirrored) << flag << " " << name;
+            // The two columns sit either side of the panel's middle by the same distance.
+            EXPECT_NEAR(capital - centre, centre - currency, 0.5f);
+        } else {
+            EXPECT_NEAR(capital, currency, 0.5f) << "one column";
+            EXPECT_NEAR(flag, panel, 0.5f);
+            EXPECT_EQ(panel < centre, c.mirrored) << panel;
+        }
+        Explore().GoBackToPreviousState();
+        StepUntil([&] { return IsCurrent(states->GetState<GameStates::TitleState>()); }, 600, "never back on the title");
+    }
+    Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
+}

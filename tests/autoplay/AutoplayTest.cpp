@@ -1,80 +1,38 @@
 #include "game/automation/Autoplay.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "engine/core/Application.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/StartupSequence.h"
-#include "engine/render/FrameRenderer.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/storage/PersistentStore.h"
 #include "framework/core/GameStateSystem.h"
-#include "framework/core/Systems.h"
-#include "game/EntryPoint.h"
-#include "game/ZemloApplication.h"
 #include "game/services/PrimarySaveGame.h"
 #include "game/services/ZemloSaveGame.h"
 #include "game/states/GameSelectState.h"
 #include "game/states/PreGameState.h"
+#include "tests/support/RealGame.h"
 
 namespace {
 
 using Korvo::Automation::Autoplay;
 
-// The whole game started as the program starts it, on a new data folder, stepped on the virtual
-// clock with the autoplay acting before each frame.
+// The whole game started as the program starts it (RealGame), on a new data folder, stepped on
+// the virtual clock with the autoplay acting before each frame.
 class AutoplayTest : public ::testing::Test {
 protected:
     static constexpr std::uint32_t Seed = 11;
     // Enough frames for the games asked for, with room to spare.
     static constexpr long FramesPerGame = 20000;
 
-    AutoplayTest()
-        : dataDir(std::filesystem::temp_directory_path() / ("zemlo-autoplay-" + std::to_string(::getpid()))),
-          previousRoot(Engine::Application::ContentRoot()) {
-        std::filesystem::remove_all(dataDir);
-        Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
-        Korvo::Systems::ResetForTests();
-        EntryPoint::ResetForTests();
-        runtime = std::make_unique<Engine::Runtime>();
-        store = std::make_unique<Engine::PersistentStore>(dataDir);
-        store->MakeCurrent();
-        frames = std::make_unique<Engine::FrameRenderer>(renderer);
-        Engine::StartupSequence startup;
-        ZemloApplication::Prepare(startup);
-        startup.Run(ZemloApplication::FirstScene);
-    }
-    ~AutoplayTest() override {
-        runtime->Shutdown();
-        frames.reset();
-        runtime.reset();
-        store.reset();
-        Korvo::Systems::ResetForTests();
-        EntryPoint::ResetForTests();
-        Engine::Application::SetContentRoot(previousRoot);
-        std::filesystem::remove_all(dataDir);
-    }
-
     // Steps until the autoplay is finished or `until` holds, at most FramesPerGame frames a game.
     template <class Until>
     void Play(Autoplay& autoplay, Until until) {
         for (long frame = 0; frame < FramesPerGame * autoplay.Games() && !autoplay.IsFinished() && !until(); ++frame) {
             autoplay.BeforeFrame();
-            runtime->Step(1.0f / 60.0f);
+            game.Step();
         }
     }
 
-    const std::filesystem::path dataDir;
-    const std::filesystem::path previousRoot;
-    Engine::NullRenderer renderer{{1280, 720}};
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::PersistentStore> store;
-    std::unique_ptr<Engine::FrameRenderer> frames;
+    RealGame game{"zemlo-autoplay"};
 };
 
 // One test, one runtime: the game's tables are loaded once a process.

@@ -1,37 +1,26 @@
-// Exploring the globe from the title on the game's real start-up path: the shipped content and
-// Earth scene, a fresh store, the frame renderer over the null renderer (for the pointer's hit
-// tests and the camera's screen) and the headless input driver.
+// Exploring the globe from the title on the game's real start-up path (RealGame): the shipped
+// content and Earth scene, a fresh store, headless screens for the pointer's hit tests and the
+// camera's screen.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
-#include <memory>
+#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StartupSequence.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FrameRenderer.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "engine/storage/PersistentStore.h"
 #include "framework/core/GameStateSystem.h"
-#include "framework/core/Systems.h"
 #include "framework/language/Localisation.h"
 #include "framework/loading/Libraries.h"
 #include "framework/text/Formatting.h"
 #include "framework/ui/Screen.h"
-#include "game/EntryPoint.h"
-#include "game/ZemloApplication.h"
 #include "game/globe/GlobeCameraMovement.h"
 #include "game/globe/GlobePicker.h"
 #include "game/quiz/CountryDataLibrary.h"
@@ -40,21 +29,11 @@
 #include "game/states/TitleState.h"
 #include "game/ui/ExploreScreen.h"
 #include "game/ui/TitleScreen.h"
+#include "tests/support/RealGame.h"
 
 namespace {
 
-using Korvo::Systems;
 using Korvo::UI::VisibilityState;
-
-template <class T>
-T* FindScreen() {
-    for (Korvo::UI::Screen* screen : Korvo::UI::Screen::GetAllScreens()) {
-        if (auto* found = dynamic_cast<T*>(screen)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 std::string English(std::string_view key) { return Korvo::Language::Localisation::GetLocalisedString(key).value_or("?"); }
 
@@ -70,70 +49,25 @@ const CountryData& Row(const std::string& country) {
 
 class ExploreTest : public ::testing::Test {
 protected:
-    ExploreTest()
-        : dataDir(std::filesystem::temp_directory_path() / ("zemlo-explore-" + std::to_string(::getpid()))),
-          previousRoot(Engine::Application::ContentRoot()) {
-        std::filesystem::remove_all(dataDir);
-        Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
-        Systems::ResetForTests();
-        EntryPoint::ResetForTests();
-        runtime = std::make_unique<Engine::Runtime>();
-        store = std::make_unique<Engine::PersistentStore>(dataDir);
-        store->MakeCurrent();
-        frames = std::make_unique<Engine::FrameRenderer>(renderer);
-        Engine::StartupSequence startup;
-        ZemloApplication::Prepare(startup);
-        startup.Run(ZemloApplication::FirstScene);
-        input = std::make_unique<Engine::HeadlessInput>();
-        states = Systems::Get<Korvo::GameStateSystem>();
+    ExploreTest() {
         // The mouse first: the UI event systems listen to the mouse there is when they bind a device.
         mouse = input->AddMouse();
-        touchscreen = input->AddTouchscreen();
+        touchscreen = game.Screens().Touchscreen();
         keyboard = input->AddKeyboard();
         pad = input->AddGamepad(Engine::ControllerFamily::XInput);
     }
-    ~ExploreTest() override {
-        Korvo::Language::Localisation::ResetForTests();
-        input.reset();
-        runtime->Shutdown();
-        frames.reset();
-        Korvo::Loading::Libraries::ResetForTests(); // it keeps the libraries it has found
-        runtime.reset();
-        store.reset();
-        Systems::ResetForTests();
-        EntryPoint::ResetForTests();
-        Engine::Application::SetContentRoot(previousRoot);
-        std::filesystem::remove_all(dataDir);
-    }
 
-    void Step(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            runtime->Step(1.0f / 60.0f);
-        }
-    }
-    void StepUntil(const std::function<bool()>& done, int frames, const char* what) {
-        for (int i = 0; i < frames && !done(); ++i) {
-            Step();
-        }
-        ASSERT_TRUE(done()) << what;
-    }
+    void Step(int count = 1) { game.Step(count); }
+    void StepUntil(const std::function<bool()>& done, int frames, const char* what) { ASSERT_TRUE(game.StepUntil(done, frames)) << what; }
 
     template <class ScreenType>
-    ScreenType& ShowScreen() {
-        ScreenType* screen = nullptr;
-        StepUntil([&] { return (screen = FindScreen<ScreenType>()) != nullptr && screen->GetVisibilityState() == VisibilityState::Visible; },
-                  600, "the screen never became visible");
-        Step(); // the frame after it arrives lets its canvas group take input
-        return *screen;
-    }
+    ScreenType& ShowScreen() { return game.ShowScreen<ScreenType>(600); }
 
     // A tap on the middle of a control of a shown screen.
     void TapControl(Korvo::UI::Screen& screen, const std::string& name) {
         Engine::Transform* found = screen.GetTransform().Find(name);
         ASSERT_NE(found, nullptr) << name;
-        const auto corners = static_cast<Engine::RectTransform&>(*found).GetWorldCorners();
-        input->Tap(touchscreen, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
-        Step(3);
+        game.Screens().Tap(*found);
     }
 
     GameStates::ExploreState& Explore() { return states->GetState<GameStates::ExploreState>(); }
@@ -149,7 +83,7 @@ protected:
     }
     GlobeCameraMovement& Globe() { return *Explore().Globe(); }
     Engine::Camera& Camera() { return *Globe().GetComponent<Engine::Camera>(); }
-    Engine::Vector2Int Screen() const { return renderer.OutputSize(); }
+    Engine::Vector2Int Screen() { return game.Screens().Size(); }
     void Land() {
         StepUntil([&] { return !Globe().IsFlying(); }, 60 * 10, "the camera never landed");
     }
@@ -160,18 +94,13 @@ protected:
     }
     static std::string Text(const Engine::Ref<Korvo::UI::LabelHelper>& label) { return label->Label()->Text(); }
 
-    std::filesystem::path dataDir;
-    std::filesystem::path previousRoot;
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::PersistentStore> store;
-    Engine::NullRenderer renderer{{1280, 720}};
-    std::unique_ptr<Engine::FrameRenderer> frames;
-    std::unique_ptr<Engine::HeadlessInput> input;
+    RealGame game{"zemlo-explore"};
+    Engine::HeadlessInput* input = &game.Input();
+    Korvo::GameStateSystem* states = &RealGame::States();
     Engine::InputDevicePtr mouse;
     Engine::InputDevicePtr touchscreen;
     Engine::InputDevicePtr keyboard;
     Engine::InputDevicePtr pad;
-    Korvo::GameStateSystem* states = nullptr;
 };
 
 // Explore loads the Earth beside the front end and shows the hint; the back button, Escape and a

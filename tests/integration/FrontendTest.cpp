@@ -1,23 +1,14 @@
-// The front end on the game's real start-up path: the shipped content, a fresh store, the
-// frame renderer over the null renderer (for the pointer's hit tests) and the headless input
-// driver.
+// The front end on the game's real start-up path (RealGame): the shipped content, a fresh store,
+// headless screens for the pointer's hit tests.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
-#include "engine/core/Application.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/StartupSequence.h"
 #include "engine/input/HeadlessInput.h"
-#include "engine/render/FrameRenderer.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/storage/PersistentStore.h"
 #include "engine/ui/Animator.h"
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
@@ -25,8 +16,6 @@
 #include "framework/ui/InputScriptPlayer.h"
 #include "framework/ui/Screen.h"
 #include "engine/core/Exceptions.h"
-#include "game/EntryPoint.h"
-#include "game/ZemloApplication.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/TextLabel.h"
@@ -78,21 +67,12 @@
 #include "game/services/AccessibilitySystem.h"
 #include "framework/language/LanguageNames.h"
 #include "services/gameservice/LocalGameService.h"
+#include "tests/support/RealGame.h"
 
 namespace {
 
 using Korvo::Systems;
 using Korvo::UI::VisibilityState;
-
-template <class T>
-T* FindScreen() {
-    for (Korvo::UI::Screen* screen : Korvo::UI::Screen::GetAllScreens()) {
-        if (auto* found = dynamic_cast<T*>(screen)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 // The controls whose focus ring shows on the screens not hidden, by name.
 std::vector<std::string> ControlsWithRingShown() {
@@ -113,53 +93,14 @@ std::vector<std::string> ControlsWithRingShown() {
 
 class FrontendTest : public ::testing::Test {
 protected:
-    FrontendTest()
-        : dataDir(std::filesystem::temp_directory_path() / ("zemlo-frontend-" + std::to_string(::getpid()))),
-          previousRoot(Engine::Application::ContentRoot()) {
-        std::filesystem::remove_all(dataDir);
-        Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
-        Boot();
-    }
-    ~FrontendTest() override {
-        ShutDown();
-        Engine::Application::SetContentRoot(previousRoot);
-        std::filesystem::remove_all(dataDir);
-    }
-
-    void Boot() {
-        Systems::ResetForTests();
-        EntryPoint::ResetForTests();
-        runtime = std::make_unique<Engine::Runtime>();
-        store = std::make_unique<Engine::PersistentStore>(dataDir);
-        store->MakeCurrent();
-        frames = std::make_unique<Engine::FrameRenderer>(renderer);
-        Engine::StartupSequence startup;
-        ZemloApplication::Prepare(startup);
-        startup.Run(ZemloApplication::FirstScene);
-        input = std::make_unique<Engine::HeadlessInput>();
-        states = Systems::Get<Korvo::GameStateSystem>();
-    }
-    void ShutDown() {
-        touchscreen = nullptr;
-        input.reset();
-        runtime->Shutdown();
-        frames.reset();
-        runtime.reset();
-        store.reset();
-        Systems::ResetForTests();
-        EntryPoint::ResetForTests();
-    }
     // Quits and starts again on the same store, as a player who closes the game and opens it.
     void Restart() {
-        ShutDown();
-        Boot();
+        game.Restart();
+        input = &game.Input();
+        states = &RealGame::States();
     }
 
-    void Step(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            runtime->Step(1.0f / 60.0f);
-        }
-    }
+    void Step(int count = 1) { game.Step(count); }
 
     // Runs until the title screen has finished animating in.
     Zemlo::UI::TitleScreen& ShowTitle() { return ShowScreen<Zemlo::UI::TitleScreen>(); }
@@ -184,47 +125,24 @@ protected:
         }
         ASSERT_NE(found, nullptr) << name;
         Step(); // the frame after a screen arrives lets its canvas group take input
-        const auto corners = static_cast<Engine::RectTransform&>(*found).GetWorldCorners();
-        const Engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        if (!touchscreen) {
-            touchscreen = input->AddTouchscreen();
-        }
-        input->Tap(touchscreen, middle);
-        Step(3);
+        game.Screens().Tap(*found);
     }
 
     // Runs until the screen shown in the current state has finished animating in.
     template <class ScreenType>
-    ScreenType& ShowScreen() {
-        for (int i = 0; i < 120; ++i) {
-            Step();
-            ScreenType* screen = FindScreen<ScreenType>();
-            if (screen != nullptr && screen->GetVisibilityState() == VisibilityState::Visible) {
-                Step(); // the frame after it arrives lets its canvas group take input
-                return *screen;
-            }
-        }
-        ADD_FAILURE() << "the screen never became visible";
-        return *FindScreen<ScreenType>();
-    }
+    ScreenType& ShowScreen() { return game.ShowScreen<ScreenType>(120); }
 
     const GameMode* ActiveGameMode() { return states->GetState<GameStates::InGameState>().activeGameMode.get(); }
 
-    std::filesystem::path dataDir;
-    std::filesystem::path previousRoot;
-    Engine::InputDevicePtr touchscreen;
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::PersistentStore> store;
-    Engine::NullRenderer renderer{{1280, 720}};
-    std::unique_ptr<Engine::FrameRenderer> frames;
-    std::unique_ptr<Engine::HeadlessInput> input;
-    Korvo::GameStateSystem* states = nullptr;
+    RealGame game{"zemlo-frontend"};
+    Engine::HeadlessInput* input = &game.Input();
+    Korvo::GameStateSystem* states = &RealGame::States();
 };
 
 TEST_F(FrontendTest, AFirstStartOnAnEmptyStoreShowsTheTitleOverTheLightBackdrop) {
     Zemlo::UI::TitleScreen& title = ShowTitle();
     ASSERT_EQ(states->CurrentGameState(), &states->GetState<GameStates::TitleState>());
-    auto* background = FindScreen<Zemlo::UI::FrontendBackgroundScreen>();
+    auto* background = HeadlessScreens::Find<Zemlo::UI::FrontendBackgroundScreen>();
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->GetVisibilityState(), VisibilityState::Visible);
     ASSERT_NE(background->background.Get(), nullptr);
@@ -434,7 +352,7 @@ TEST_F(FrontendTest, TheTitleIconsLeadToTheSideScreensAndBackReturns) {
         {"InfoButton", &states->GetState<GameStates::InfoState>()},
     };
     ShowTitle();
-    auto* background = FindScreen<Zemlo::UI::FrontendBackgroundScreen>();
+    auto* background = HeadlessScreens::Find<Zemlo::UI::FrontendBackgroundScreen>();
     ASSERT_NE(background, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -628,7 +546,7 @@ TEST_F(FrontendTest, TheOptionsTogglesMuteMusicAndSound) {
 // address with the subject in the current language, escaped.
 TEST_F(FrontendTest, TheInformationScreenFillsInItsAddresses) {
     ShowTitle();
-    auto& info = *FindScreen<Zemlo::UI::InfoScreen>();
+    auto& info = *HeadlessScreens::Find<Zemlo::UI::InfoScreen>();
     info.websiteUrl = "zemlo.example";
     info.supportEmail = "help@zemlo.example";
     info.bizDevEmail = "business@zemlo.example";
@@ -662,7 +580,7 @@ TEST_F(FrontendTest, TheInformationScreenFillsInItsAddresses) {
 // its button shows, and it is the first a controller selects.
 TEST_F(FrontendTest, TheInformationScreenLeavesOutTheAddressesTheGameLacks) {
     ShowTitle();
-    auto& info = *FindScreen<Zemlo::UI::InfoScreen>();
+    auto& info = *HeadlessScreens::Find<Zemlo::UI::InfoScreen>();
     ASSERT_EQ(info.websiteUrl, "");
     ASSERT_EQ(info.supportEmail, "");
     ASSERT_EQ(info.bizDevEmail, "");
@@ -936,10 +854,7 @@ TEST_F(FrontendTest, TheFocusRingFollowsTheSelectionOfKeysAndTheStick) {
         EXPECT_EQ(ControlsWithRingShown(), std::vector<std::string>{"Switch"});
 
         // A tap on the backdrop clears the selection, and the ring goes with it.
-        if (!touchscreen) {
-            touchscreen = input->AddTouchscreen();
-        }
-        input->Tap(touchscreen, {640, 700});
+        input->Tap(game.Screens().Touchscreen(), {640, 700});
         Step(3);
         EXPECT_EQ(ControlsWithRingShown(), std::vector<std::string>{});
         input->Remove(device);
@@ -987,7 +902,7 @@ TEST_F(FrontendTest, AButtonGoesDownInTheFrameOfItsPressAndEasesBack) {
     const float labelAt = label.AnchoredPosition().y;
     const float shadowAt = shadow.AnchoredPosition().y;
     const auto corners = static_cast<Engine::RectTransform&>(start).GetWorldCorners();
-    touchscreen = input->AddTouchscreen();
+    const Engine::InputDevicePtr& touchscreen = game.Screens().Touchscreen();
     input->TouchDown(touchscreen, 0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     Step();
     EXPECT_EQ(title.startButton->CurrentSelectionState(), Engine::SelectionState::Pressed);
@@ -1060,7 +975,7 @@ TEST_F(FrontendTest, TheDataCollectionQuestionIsAskedOnce) {
 // left alone, so that a still title draws nothing; the next change sets it drifting again.
 TEST_F(FrontendTest, TheBackdropMapComesToRestOnAScreenLeftAlone) {
     ShowTitle();
-    auto* background = FindScreen<Zemlo::UI::FrontendBackgroundScreen>();
+    auto* background = HeadlessScreens::Find<Zemlo::UI::FrontendBackgroundScreen>();
     ASSERT_NE(background, nullptr);
     Engine::Transform* map = background->GetTransform().Find("Backdrop/Map");
     ASSERT_NE(map, nullptr);
@@ -1072,7 +987,7 @@ TEST_F(FrontendTest, TheBackdropMapComesToRestOnAScreenLeftAlone) {
     const float resting = position();
     Step(2 * 60);
     EXPECT_EQ(position(), resting);
-    EXPECT_FALSE(frames->LastFrameDrawn());
+    EXPECT_FALSE(game.Screens().Frames().LastFrameDrawn());
     states->ChangeState<GameStates::OptionsState>();
     Step(2 * 60);
     EXPECT_LT(position(), resting);
@@ -1109,7 +1024,7 @@ TEST_F(FrontendTest, TheTextSizeAndReducedMotionSurviveARestart) {
     EXPECT_TRUE(again.reduceMotionToggle->IsOn());
 
     // A value the game does not offer reads as the default.
-    store->SetString(AccessibilitySystem::TextScaleKey, "137");
+    game.Store().SetString(AccessibilitySystem::TextScaleKey, "137");
     Restart();
     EXPECT_EQ(Systems::Get<AccessibilitySystem>()->TextScalePercent(), 100);
     EXPECT_TRUE(Systems::Get<AccessibilitySystem>()->IsMotionReduced());
@@ -1126,7 +1041,7 @@ TEST_F(FrontendTest, TheTextSizeScalesEveryLabelAndNothingOverflows) {
     };
     Engine::TextLabel* heading = label(options.GetTransform(), "Heading");
     Engine::TextLabel* music = label(options.GetTransform(), "Rows/Toggles/MusicRow/Label");
-    Engine::TextLabel* start = label(FindScreen<Zemlo::UI::TitleScreen>()->GetTransform(), "StartButton/Label");
+    Engine::TextLabel* start = label(HeadlessScreens::Find<Zemlo::UI::TitleScreen>()->GetTransform(), "StartButton/Label");
     for (const int percent : AccessibilitySystem::TextScalePercents) {
         SCOPED_TRACE(percent);
         if (percent != AccessibilitySystem::TextScalePercents[0]) {
@@ -1179,7 +1094,7 @@ TEST_F(FrontendTest, TheTextSizeScalesEveryLabelAndNothingOverflows) {
 TEST_F(FrontendTest, WithReducedMotionTheBackdropMapHoldsStill) {
     ShowTitle();
     Systems::Get<AccessibilitySystem>()->SetMotionReduced(true);
-    Engine::Transform* map = FindScreen<Zemlo::UI::FrontendBackgroundScreen>()->GetTransform().Find("Backdrop/Map");
+    Engine::Transform* map = HeadlessScreens::Find<Zemlo::UI::FrontendBackgroundScreen>()->GetTransform().Find("Backdrop/Map");
     ASSERT_NE(map, nullptr);
     auto position = [&] { return static_cast<Engine::RectTransform&>(*map).AnchoredPosition().x; };
     const float shown = position();

@@ -7,46 +7,31 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <typeinfo>
 #include <memory>
 #include <string>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
-#include <chrono>
 
-#include "engine/assets/AddressableImages.h"
 #include "engine/audio/NullAudioOutput.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/StartupSequence.h"
 #include "engine/core/Time.h"
 #include "engine/core/Vector2Int.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/FrameRenderer.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "engine/storage/PersistentStore.h"
 #include "engine/ui/Animator.h"
 #include "framework/audio/SFXSystem.h"
 #include "framework/core/GameStateSystem.h"
 #include "framework/core/Systems.h"
 #include "framework/language/Localisation.h"
-#include "framework/loading/Libraries.h"
-#include "framework/platform/OnlineServices.h"
 #include "framework/text/Formatting.h"
 #include "framework/ui/Screen.h"
-#include "game/EntryPoint.h"
-#include "game/ZemloApplication.h"
 #include "game/quiz/QuestionManager.h"
 #include "game/quiz/Quiz.h"
 #include "game/services/PrimarySaveGame.h"
@@ -73,6 +58,7 @@
 #include "game/ui/PreGameScreen.h"
 #include "game/services/AccessibilitySystem.h"
 #include "tests/engine/render/GoldenImage.h"
+#include "tests/support/RealGame.h"
 
 namespace {
 
@@ -84,111 +70,31 @@ using Zemlo::UI::InGameScreen_Footer;
 
 constexpr float FrameTime = 1.0f / 60.0f;
 
-template <class T>
-T* FindScreen() {
-    for (Korvo::UI::Screen* screen : Korvo::UI::Screen::GetAllScreens()) {
-        if (auto* found = dynamic_cast<T*>(screen)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-Engine::Vector2 MiddleOf(Engine::Transform& transform) {
-    const auto corners = static_cast<Engine::RectTransform&>(transform).GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-}
-
 // The game booted on a fresh store at the title, with the questions' and the engine's random
 // sources seeded so that sessions repeat.
 class InGameScreensTest : public ::testing::Test {
 protected:
-    ~InGameScreensTest() override {
-        if (!runtime) {
-            return;
-        }
-        // The in-game state listens to the quiz's class-wide events while current.
-        if (states != nullptr && InPlay()) {
-            states->ChangeState<GameStates::LoadingToBackendState>();
-        }
-        Korvo::Language::Localisation::ResetForTests();
-        input.reset();
-        runtime->Shutdown();
-        frames.reset();
-        QuestionManager::Cleanup();
-        Korvo::Loading::Libraries::ResetForTests();
-        runtime.reset();
-        store.reset();
-        Systems::ResetForTests();
-        EntryPoint::ResetForTests();
-        Korvo::OnlineServices::ResetForTests();
-        Engine::Application::SetContentRoot(previousRoot);
-        std::filesystem::remove_all(dataDir);
-    }
-
     // Boots on a null renderer of `size`, or an offscreen SDL one.
     void Boot(Engine::Vector2Int size, bool drawn = false) {
-        dataDir = std::filesystem::temp_directory_path() / ("zemlo-ingame-" + std::to_string(::getpid()));
-        previousRoot = Engine::Application::ContentRoot();
-        std::filesystem::remove_all(dataDir);
-        Engine::Application::SetContentRoot(ZEMLO_CONTENT_ROOT);
-        Systems::ResetForTests();
-        EntryPoint::ResetForTests();
-        Korvo::OnlineServices::ResetForTests();
-        runtime = std::make_unique<Engine::Runtime>();
-        store = std::make_unique<Engine::PersistentStore>(dataDir);
-        store->MakeCurrent();
-        if (drawn) {
-            offscreen = Engine::SdlRenderer::Offscreen(size);
-            frames = std::make_unique<Engine::FrameRenderer>(*offscreen);
-        } else {
-            nullRenderer = std::make_unique<Engine::NullRenderer>(size);
-            frames = std::make_unique<Engine::FrameRenderer>(*nullRenderer);
-        }
-        Engine::StartupSequence startup;
-        ZemloApplication::Prepare(startup);
-        startup.Run(ZemloApplication::FirstScene);
-        input = std::make_unique<Engine::HeadlessInput>();
-        states = Systems::Get<Korvo::GameStateSystem>();
-        StepUntil([&] { return states->CurrentGameState() == &states->GetState<GameStates::TitleState>(); });
-        const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::Get();
-        ASSERT_TRUE(saveGame);
-        saveGame->userAge = ZemloSaveGame::UserAge::SixteenOrAbove;
-        saveGame->dataCollectionChoice = ZemloSaveGame::DataCollectionChoice::ConsentNotGiven;
-        saveGame->personalisedAdsChoice = ZemloSaveGame::DataCollectionChoice::ConsentNotGiven;
+        game = std::make_unique<RealGame>(RealGame::Display{size, drawn}, "zemlo-ingame");
+        input = &game->Input();
+        states = &RealGame::States();
+        frames = &game->Screens().Frames();
+        game->SkipFirstStartQuestions();
     }
 
-    void Step(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            runtime->Step(FrameTime);
-        }
-    }
+    void Step(int count = 1) { game->Step(count); }
     void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / FrameTime))); }
     void StepUntil(const std::function<bool()>& done, int limit = 2000) {
-        for (int frame = 0; frame < limit; ++frame) {
-            if (done()) {
-                return;
-            }
-            if (Engine::AddressableImages::PendingLoads() > 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-            Step();
-        }
-        FAIL() << "the game never got there; the state is " << typeid(*states->CurrentGameState()).name() << ", the phase "
-               << static_cast<int>(Phase());
+        ASSERT_TRUE(game->StepUntil(done, limit)) << "the game never got there; the state is " << typeid(*states->CurrentGameState()).name()
+                                                  << ", the phase " << static_cast<int>(Phase());
     }
 
     InGameState& InGame() { return states->GetState<InGameState>(); }
     QuizState Phase() { return InGame().GetQuizState(); }
     bool InPlay() { return states->CurrentGameState() == &InGame(); }
 
-    void Tap(Engine::Vector2 position) {
-        if (!touchscreen) {
-            touchscreen = input->AddTouchscreen();
-        }
-        input->Tap(touchscreen, position);
-        Step(3);
-    }
+    void Tap(Engine::Vector2 position) { game->Screens().TapAt(position); }
 
     // From the title to the first question waiting, the pre-game screen's Play tapped.
     void StartSession(const char* guid, bool practice, std::uint32_t seed = 7) {
@@ -196,18 +102,18 @@ protected:
         StepUntil([&] { return states->CurrentGameState() == &states->GetState<GameStates::GameSelectState>(); });
         states->GetState<GameStates::GameSelectState>().ProceedToNextState(guid);
         StepUntil([&] { return states->CurrentGameState() == &states->GetState<GameStates::PreGameState>(); });
-        auto& preGameToggle = *FindScreen<Zemlo::UI::PreGameScreen>()->practiceToggle;
+        auto& preGameToggle = *HeadlessScreens::Find<Zemlo::UI::PreGameScreen>()->practiceToggle;
         preGameToggle.SetIsOn(practice);
         QuestionManager::SeedRandomGenerator(seed);
         Engine::Random::InitState(seed);
         Engine::Transform* play = nullptr;
         StepUntil([&] {
-            auto* screen = FindScreen<Zemlo::UI::PreGameScreen>();
+            auto* screen = HeadlessScreens::Find<Zemlo::UI::PreGameScreen>();
             play = screen != nullptr && screen->GetVisibilityState() == VisibilityState::Visible ? &screen->playButton->GetTransform() : nullptr;
             return play != nullptr;
         });
         Step();
-        Tap(MiddleOf(*play));
+        Tap(HeadlessScreens::MiddleOf(*play));
         WaitForQuestion();
     }
 
@@ -215,21 +121,15 @@ protected:
         StepUntil([&] { return InPlay() && Phase() == QuizState::WaitingForUserResponse; });
         Step();
     }
-    InGameScreen_Buttons& Buttons() { return *FindScreen<InGameScreen_Buttons>(); }
-    InGameScreen_Footer& Footer() { return *FindScreen<InGameScreen_Footer>(); }
+    InGameScreen_Buttons& Buttons() { return *HeadlessScreens::Find<InGameScreen_Buttons>(); }
+    InGameScreen_Footer& Footer() { return *HeadlessScreens::Find<InGameScreen_Footer>(); }
     Korvo::UI::KorvoButton& AnswerButton(int index) { return *Buttons().answerButtons[index].button; }
     int RightIndex() { return QuestionManager::GetCurrentQuestion().correctAnswerIndex; }
     int WrongIndex() { return (RightIndex() + 1) % 4; }
 
-    std::filesystem::path dataDir;
-    std::filesystem::path previousRoot;
-    std::unique_ptr<Engine::Runtime> runtime;
-    std::unique_ptr<Engine::PersistentStore> store;
-    std::unique_ptr<Engine::NullRenderer> nullRenderer;
-    std::unique_ptr<Engine::SdlRenderer> offscreen;
-    std::unique_ptr<Engine::FrameRenderer> frames;
-    std::unique_ptr<Engine::HeadlessInput> input;
-    Engine::InputDevicePtr touchscreen;
+    std::unique_ptr<RealGame> game;
+    Engine::HeadlessInput* input = nullptr;
+    Engine::FrameRenderer* frames = nullptr;
     Korvo::GameStateSystem* states = nullptr;
 };
 
@@ -253,7 +153,7 @@ TEST_F(InGameScreensTest, TapsKeysAndControllerFaceButtonsAnswer) {
         ASSERT_EQ(Buttons().GetVisibilityState(), VisibilityState::Visible);
         const std::string how = c.how;
         if (how == "tap") {
-            Tap(MiddleOf(AnswerButton(c.expected).GetTransform()));
+            Tap(HeadlessScreens::MiddleOf(AnswerButton(c.expected).GetTransform()));
         } else if (how == "key") {
             input->Click(keyboard, std::to_string(c.expected + 1));
             Step(2);
@@ -324,9 +224,9 @@ TEST_F(InGameScreensTest, TheInPlayAnimatorsMoveWhatTheirClipsName) {
     StartSession("flags", false);
     const int wrong = WrongIndex();
     const int right = RightIndex();
-    Tap(MiddleOf(AnswerButton(wrong).GetTransform()));
+    Tap(HeadlessScreens::MiddleOf(AnswerButton(wrong).GetTransform()));
     StepSeconds(0.5f);
-    auto& prompt = *FindScreen<Zemlo::UI::InGameScreen_Prompt>();
+    auto& prompt = *HeadlessScreens::Find<Zemlo::UI::InGameScreen_Prompt>();
     const Engine::Color glow = prompt.GetTransform().Find("Stage/Tint")->GetGameObject().GetComponent<Engine::Image>()->GetColor();
     EXPECT_GT(glow.a, 0.1f);
     EXPECT_GT(glow.r, glow.g);
@@ -336,7 +236,7 @@ TEST_F(InGameScreensTest, TheInPlayAnimatorsMoveWhatTheirClipsName) {
         EXPECT_NEAR(alpha, i == wrong || i == right ? 1.0f : 0.0f, 0.01f) << i;
     }
     WaitForQuestion();
-    Tap(MiddleOf(AnswerButton(RightIndex()).GetTransform()));
+    Tap(HeadlessScreens::MiddleOf(AnswerButton(RightIndex()).GetTransform()));
     StepSeconds(0.5f);
     EXPECT_NEAR(Buttons().pointsPopup->GetGameObject().GetComponent<Engine::CanvasGroup>()->Alpha(), 1.0f, 0.01f);
     Engine::Log::SetSink(previous);
@@ -357,7 +257,7 @@ TEST_F(InGameScreensTest, EscapeAndThePauseButtonPause) {
     states->GetState<GameStates::PauseState>().ResumeQuiz();
     StepUntil([&] { return InPlay() && Footer().GetVisibilityState() == VisibilityState::Visible; });
     Step();
-    Tap(MiddleOf(Footer().pauseButton->GetTransform()));
+    Tap(HeadlessScreens::MiddleOf(Footer().pauseButton->GetTransform()));
     EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::PauseState>());
 }
 
@@ -408,7 +308,7 @@ TEST_F(InGameScreensTest, TheCountdownBarFollowsTheTimerAndWarnsWhenLow) {
 TEST_F(InGameScreensTest, TheScoreWaitsBeforeCountingUpWhileThePopupDrains) {
     Boot({1280, 720});
     StartSession("capitalcities", false);
-    Tap(MiddleOf(AnswerButton(RightIndex()).GetTransform()));
+    Tap(HeadlessScreens::MiddleOf(AnswerButton(RightIndex()).GetTransform()));
     ASSERT_EQ(Phase(), QuizState::ShowingAnswer);
     const int points = Quiz::GetCurrentScore();
     ASSERT_GT(points, 0);
@@ -435,7 +335,7 @@ TEST_F(InGameScreensTest, AWrongAnswerFlashesTheStreakRedOnlyAfterAStreak) {
     Boot({1280, 720});
     StartSession("capitalcities", false);
     // x1: wrong at once.
-    Tap(MiddleOf(AnswerButton(WrongIndex()).GetTransform()));
+    Tap(HeadlessScreens::MiddleOf(AnswerButton(WrongIndex()).GetTransform()));
     Step();
     Engine::Color streak = Footer().streakBackground->GetColor();
     EXPECT_GT(streak.g, 0.9f);
@@ -443,12 +343,12 @@ TEST_F(InGameScreensTest, AWrongAnswerFlashesTheStreakRedOnlyAfterAStreak) {
     // Two right answers make x3, shown once the footer has counted.
     for (int i = 0; i < 2; ++i) {
         WaitForQuestion();
-        Tap(MiddleOf(AnswerButton(RightIndex()).GetTransform()));
+        Tap(HeadlessScreens::MiddleOf(AnswerButton(RightIndex()).GetTransform()));
         StepSeconds(InGameScreen_Footer::TimeBeforeScoreCountsUp + InGameScreen_Footer::StreakRefreshDelay + 0.1f);
     }
     EXPECT_EQ(Footer().ShownMultiplier(), 3);
     WaitForQuestion();
-    Tap(MiddleOf(AnswerButton(WrongIndex()).GetTransform()));
+    Tap(HeadlessScreens::MiddleOf(AnswerButton(WrongIndex()).GetTransform()));
     Step();
     streak = Footer().streakBackground->GetColor();
     EXPECT_GT(streak.r, 0.9f);
@@ -465,7 +365,7 @@ TEST_F(InGameScreensTest, TheAnswerLeavesOnlyTheChosenAndTheRightButtons) {
     StartSession("capitalcities", false);
     const int right = RightIndex();
     const int wrong = WrongIndex();
-    Tap(MiddleOf(AnswerButton(wrong).GetTransform()));
+    Tap(HeadlessScreens::MiddleOf(AnswerButton(wrong).GetTransform()));
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const auto& answer = Buttons().answerButtons[i];
@@ -492,8 +392,8 @@ TEST_F(InGameScreensTest, TheAnswerLeavesOnlyTheChosenAndTheRightButtons) {
     // The one left slides to the middle of the grid.
     StepSeconds(0.5f);
     auto& grid = static_cast<Engine::RectTransform&>(Buttons().answerGrid->GetTransform());
-    const Engine::Vector2 middle = MiddleOf(grid);
-    const Engine::Vector2 body = MiddleOf(*Buttons().answerButtons[next].body);
+    const Engine::Vector2 middle = HeadlessScreens::MiddleOf(grid);
+    const Engine::Vector2 body = HeadlessScreens::MiddleOf(*Buttons().answerButtons[next].body);
     EXPECT_NEAR(body.x, middle.x, 1.0f);
     EXPECT_NEAR(body.y, middle.y, 1.0f);
 }
@@ -576,7 +476,7 @@ TEST_F(InGameScreensTest, EachOutcomeHasItsMarkAndItsSound) {
         if (how == "timeout") {
             StepUntil([&] { return Phase() == QuizState::ShowingAnswer; });
         } else {
-            Tap(MiddleOf(AnswerButton(how == "right" ? right : wrong).GetTransform()));
+            Tap(HeadlessScreens::MiddleOf(AnswerButton(how == "right" ? right : wrong).GetTransform()));
         }
         StepSeconds(0.5f);
         const std::array<Mark, 4> shown = marks();
@@ -593,15 +493,15 @@ TEST_F(InGameScreensTest, EachOutcomeHasItsMarkAndItsSound) {
 TEST_F(InGameScreensTest, APracticeSessionShowsOnlyTheBackButtonFooter) {
     Boot({1280, 720});
     StartSession("landmarks", true);
-    StepUntil([&] { return FindScreen<Zemlo::UI::InGameScreen_Footer_Practice>()->GetVisibilityState() == VisibilityState::Visible; });
+    StepUntil([&] { return HeadlessScreens::Find<Zemlo::UI::InGameScreen_Footer_Practice>()->GetVisibilityState() == VisibilityState::Visible; });
     EXPECT_EQ(Footer().GetVisibilityState(), VisibilityState::NotVisible);
-    EXPECT_FALSE(FindScreen<Zemlo::UI::InGameScreen_Prompt>()->questionCountLabel->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(HeadlessScreens::Find<Zemlo::UI::InGameScreen_Prompt>()->questionCountLabel->GetGameObject().ActiveInHierarchy());
     EXPECT_FALSE(Buttons().countdownAnimator->GetGameObject().ActiveInHierarchy());
-    Tap(MiddleOf(AnswerButton(RightIndex()).GetTransform()));
+    Tap(HeadlessScreens::MiddleOf(AnswerButton(RightIndex()).GetTransform()));
     EXPECT_FALSE(Buttons().pointsAnimator->GetBool("isVisible"));
     WaitForQuestion();
     Step();
-    Tap(MiddleOf(FindScreen<Zemlo::UI::InGameScreen_Footer_Practice>()->backButton->GetTransform()));
+    Tap(HeadlessScreens::MiddleOf(HeadlessScreens::Find<Zemlo::UI::InGameScreen_Footer_Practice>()->backButton->GetTransform()));
     EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::PreGameState>());
 }
 
@@ -612,11 +512,11 @@ TEST_F(InGameScreensTest, TheEndOfASessionLeavesTheBackgroundDark) {
     StartSession("capitalcities", false);
     for (int life = 0; life < Quiz::DefaultNumberOfLives; ++life) {
         WaitForQuestion();
-        Tap(MiddleOf(AnswerButton(WrongIndex()).GetTransform()));
+        Tap(HeadlessScreens::MiddleOf(AnswerButton(WrongIndex()).GetTransform()));
     }
     StepUntil([&] { return states->CurrentGameState() == &states->GetState<GameStates::PostGameState>(); });
     Step();
-    Engine::Animator& background = *FindScreen<Zemlo::UI::InGameScreen_Backgrounds>()->background;
+    Engine::Animator& background = *HeadlessScreens::Find<Zemlo::UI::InGameScreen_Backgrounds>()->background;
     EXPECT_TRUE(background.GetBool("isDark"));
     EXPECT_FALSE(background.GetBool("IsWrongAnswer"));
 }
@@ -637,7 +537,7 @@ TEST_F(InGameScreensTest, TheProfileChartShowsTheStoredHistoryOfAMode) {
             if (answer > 0) {
                 WaitForQuestion();
             }
-            Tap(MiddleOf(AnswerButton(answer < rights ? RightIndex() : WrongIndex()).GetTransform()));
+            Tap(HeadlessScreens::MiddleOf(AnswerButton(answer < rights ? RightIndex() : WrongIndex()).GetTransform()));
         }
         StepUntil([&] { return states->CurrentGameState() == &states->GetState<GameStates::PostGameState>(); });
         finalScores.push_back(std::max(InGame().GetCurrentScoreIncludingBonuses(), 0));
@@ -646,10 +546,10 @@ TEST_F(InGameScreensTest, TheProfileChartShowsTheStoredHistoryOfAMode) {
         states->GetState<GameStates::GameSelectState>().GoBackToPreviousState();
         StepUntil([&] { return states->CurrentGameState() == &states->GetState<GameStates::TitleState>(); });
     }
-    const GameHistory stored = GameHistory::Load(*store);
+    const GameHistory stored = GameHistory::Load(game->Store());
     std::vector<std::int32_t> storedScores;
-    for (const PlayedGame& game : stored.Mode("flags").games) {
-        storedScores.push_back(game.score);
+    for (const PlayedGame& played : stored.Mode("flags").games) {
+        storedScores.push_back(played.score);
     }
     ASSERT_EQ(storedScores, finalScores);
     EXPECT_EQ(stored.Mode("flags").rightAnswers, 3);
@@ -658,7 +558,7 @@ TEST_F(InGameScreensTest, TheProfileChartShowsTheStoredHistoryOfAMode) {
     states->ChangeState<GameStates::ProfileState>();
     Zemlo::UI::ProfileScreen* profile = nullptr;
     StepUntil([&] {
-        profile = FindScreen<Zemlo::UI::ProfileScreen>();
+        profile = HeadlessScreens::Find<Zemlo::UI::ProfileScreen>();
         return profile != nullptr && profile->GetVisibilityState() == VisibilityState::Visible;
     });
     Step();
@@ -668,7 +568,7 @@ TEST_F(InGameScreensTest, TheProfileChartShowsTheStoredHistoryOfAMode) {
         const auto target = std::find_if(modes.begin(), modes.end(), [&](const auto& mode) { return mode.guid == guid; }) - modes.begin();
         for (int taps = 0; taps < 20 && profile->ShownProgressMode() != target; ++taps) {
             auto& arrow = profile->ShownProgressMode() < target ? *profile->nextModeButton : *profile->previousModeButton;
-            Tap(MiddleOf(arrow.GetTransform()));
+            Tap(HeadlessScreens::MiddleOf(arrow.GetTransform()));
             Step(30);
         }
         ASSERT_EQ(modes[static_cast<std::size_t>(profile->ShownProgressMode())].guid, guid);
@@ -718,7 +618,7 @@ TEST_P(ReducedMotionTest, TheScoreShakesAndScreensTakeTheirTimeOnlyWithoutReduce
     Boot({1280, 720});
     Systems::Get<AccessibilitySystem>()->SetMotionReduced(reduced);
     StartSession("capitalcities", false);
-    Tap(MiddleOf(AnswerButton(RightIndex()).GetTransform()));
+    Tap(HeadlessScreens::MiddleOf(AnswerButton(RightIndex()).GetTransform()));
     ASSERT_GT(Quiz::GetCurrentScore(), 0);
     const Engine::Transform& score = Footer().scoreBackground->GetTransform();
     float largestTilt = 0;
@@ -738,7 +638,7 @@ TEST_P(ReducedMotionTest, TheScoreShakesAndScreensTakeTheirTimeOnlyWithoutReduce
     Step(2);
     input->Click(keyboard, "escape");
     Step();
-    auto* pause = FindScreen<Zemlo::UI::PauseScreen>();
+    auto* pause = HeadlessScreens::Find<Zemlo::UI::PauseScreen>();
     ASSERT_NE(pause, nullptr);
     int frames = 0;
     for (; frames < 120 && pause->GetVisibilityState() != VisibilityState::Visible; ++frames) {
@@ -774,7 +674,7 @@ TEST_P(AnswerGridTest, TheAnswersFillTwoColumnsInAWideWindowAndOneInATallOne) {
     EXPECT_NEAR(grid.CellSize().y, c.cell.y, 0.01f);
     Engine::Vector2 middles[4];
     for (int i = 0; i < 4; ++i) {
-        middles[i] = MiddleOf(AnswerButton(i).GetTransform());
+        middles[i] = HeadlessScreens::MiddleOf(AnswerButton(i).GetTransform());
     }
     Engine::Selectable* pause = Footer().pauseButton.Get();
     if (c.twoColumns) {
@@ -831,12 +731,12 @@ TEST_P(InGameGoldenTest, AQuestionARightAndAWrongAnswer) {
     };
     StepSeconds(0.5f);
     capture("Question");
-    Tap(MiddleOf(AnswerButton(RightIndex()).GetTransform()));
+    Tap(HeadlessScreens::MiddleOf(AnswerButton(RightIndex()).GetTransform()));
     StepSeconds(0.6f);
     capture("RightAnswer");
     WaitForQuestion();
     StepSeconds(0.5f);
-    Tap(MiddleOf(AnswerButton(WrongIndex()).GetTransform()));
+    Tap(HeadlessScreens::MiddleOf(AnswerButton(WrongIndex()).GetTransform()));
     StepSeconds(0.6f);
     capture("WrongAnswer");
 }

@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "engine/core/RectTransform.h"
-#include "engine/input/HeadlessInput.h"
-#include "engine/render/FrameRenderer.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/RectMask.h"
 #include "engine/render/TextLabel.h"
 #include "framework/language/Localisation.h"
@@ -27,21 +24,12 @@
 #include "game/ui/PostGameScreen.h"
 #include "services/gameservice/LocalGameService.h"
 #include "tests/game/states/PlayFixture.h"
+#include "tests/support/HeadlessScreens.h"
 
 namespace {
 
 using namespace GameStates;
 using Korvo::UI::VisibilityState;
-
-template <class T>
-T* FindScreen() {
-    for (Korvo::UI::Screen* screen : Korvo::UI::Screen::GetAllScreens()) {
-        if (auto* found = dynamic_cast<T*>(screen)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 class GameServiceScreensTest : public PlayFixture {
 protected:
@@ -68,22 +56,16 @@ protected:
         }
         States().ChangeState<DailyScoreTargetState>();
         StepUntil([] {
-            auto* screen = FindScreen<Zemlo::UI::DailyScoreTargetScreen>();
+            auto* screen = HeadlessScreens::Find<Zemlo::UI::DailyScoreTargetScreen>();
             return screen != nullptr && screen->GetVisibilityState() == VisibilityState::Visible;
         }, 600);
         Step();
-        return *FindScreen<Zemlo::UI::DailyScoreTargetScreen>();
+        return *HeadlessScreens::Find<Zemlo::UI::DailyScoreTargetScreen>();
     }
 
-    // Taps the middle of `object`'s rect on screen and lets the press land.
-    void Tap(Engine::Transform& object) {
-        const auto corners = static_cast<Engine::RectTransform&>(object).GetWorldCorners();
-        if (!touchscreen) {
-            touchscreen = input.AddTouchscreen();
-        }
-        input.Tap(touchscreen, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
-        Step(5); // the press lands, and the service's screen reads its contents over a few Pumps
-    }
+    // Taps the middle of `object`'s rect on screen and lets the press land, and the service's
+    // screen read its contents over a few Pumps.
+    void Tap(Engine::Transform& object) { screens.Tap(object, 5); }
 
     // The texts of the overlay's labels called `name` (rows' names, values, ...), in row order.
     std::vector<std::string> Texts(const std::string& name) {
@@ -98,10 +80,8 @@ protected:
         return texts;
     }
 
-    Engine::NullRenderer renderer{{1280, 720}};
-    Engine::FrameRenderer frames{renderer};
-    Engine::HeadlessInput input;
-    Engine::InputDevicePtr touchscreen;
+    HeadlessScreens screens{[this](int frames) { Step(frames); }, {1280, 720}};
+    Engine::HeadlessInput& input = screens.Input();
 };
 
 // The leaderboard button of the daily target opens the mode's leaderboard with the player on it;

@@ -30,6 +30,7 @@
 #include "game/ui/PostGameScreen.h"
 #include "tests/engine/render/GoldenImage.h"
 #include "tests/game/states/PlayFixture.h"
+#include "tests/support/HeadlessScreens.h"
 
 namespace {
 
@@ -38,16 +39,6 @@ using Korvo::UI::VisibilityState;
 using Zemlo::UI::DailyScoreTargetScreen;
 using Zemlo::UI::PostGameScreen;
 using DisplayState = PostGameScreen::DisplayState;
-
-template <class T>
-T* FindScreen() {
-    for (Korvo::UI::Screen* screen : Korvo::UI::Screen::GetAllScreens()) {
-        if (auto* found = dynamic_cast<T*>(screen)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 class ResultsScreensTest : public PlayFixture {
 protected:
@@ -71,10 +62,10 @@ protected:
     template <class ScreenType>
     ScreenType& WaitUntilVisible() {
         StepUntil([] {
-            ScreenType* screen = FindScreen<ScreenType>();
+            ScreenType* screen = HeadlessScreens::Find<ScreenType>();
             return screen != nullptr && screen->GetVisibilityState() == VisibilityState::Visible;
         }, 600);
-        return *FindScreen<ScreenType>();
+        return *HeadlessScreens::Find<ScreenType>();
     }
 
     // The file names of the clips started since the record was last cleared that begin with `prefix`.

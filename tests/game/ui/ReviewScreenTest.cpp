@@ -12,10 +12,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/RectTransform.h"
-#include "engine/input/HeadlessInput.h"
-#include "engine/render/FrameRenderer.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "framework/language/Localisation.h"
 #include "framework/ui/Screen.h"
@@ -26,6 +22,7 @@
 #include "game/ui/PostGameScreen.h"
 #include "game/ui/ReviewScreen.h"
 #include "tests/game/states/PlayFixture.h"
+#include "tests/support/HeadlessScreens.h"
 
 namespace {
 
@@ -33,16 +30,6 @@ using namespace GameStates;
 using Korvo::UI::VisibilityState;
 using Zemlo::UI::PostGameScreen;
 using Zemlo::UI::ReviewScreen;
-
-template <class T>
-T* FindScreen() {
-    for (Korvo::UI::Screen* screen : Korvo::UI::Screen::GetAllScreens()) {
-        if (auto* found = dynamic_cast<T*>(screen)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 std::string Localised(const std::string& key) { return Korvo::Language::Localisation::GetLocalisedString(key).value_or("?" + key); }
 
@@ -73,33 +60,26 @@ protected:
         }
         EXPECT_TRUE(IsCurrent<PostGameState>());
         StepUntil([] {
-            const PostGameScreen* screen = FindScreen<PostGameScreen>();
+            const PostGameScreen* screen = HeadlessScreens::Find<PostGameScreen>();
             return screen != nullptr && screen->GetDisplayState() == PostGameScreen::DisplayState::Finished &&
                    screen->GetVisibilityState() == VisibilityState::Visible;
         });
         Step(40); // the buttons' reveal
-        return *FindScreen<PostGameScreen>();
+        return *HeadlessScreens::Find<PostGameScreen>();
     }
 
     ReviewScreen& OpenReview(PostGameScreen& results) {
         Tap(results.reviewButton->GetTransform());
         EXPECT_TRUE(IsCurrent<ReviewState>());
         StepUntil([] {
-            const ReviewScreen* screen = FindScreen<ReviewScreen>();
+            const ReviewScreen* screen = HeadlessScreens::Find<ReviewScreen>();
             return screen != nullptr && screen->GetVisibilityState() == VisibilityState::Visible;
         }, 600);
         Step();
-        return *FindScreen<ReviewScreen>();
+        return *HeadlessScreens::Find<ReviewScreen>();
     }
 
-    void Tap(Engine::Transform& object) {
-        const auto corners = static_cast<Engine::RectTransform&>(object).GetWorldCorners();
-        if (!touchscreen) {
-            touchscreen = Input().AddTouchscreen();
-        }
-        Input().Tap(touchscreen, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
-        Step(3);
-    }
+    void Tap(Engine::Transform& object) { screens->Tap(object); }
 
     static std::string TextOf(Engine::GameObject& row, const char* line) {
         Engine::Transform* found = row.GetTransform().Find(line);
@@ -114,26 +94,17 @@ protected:
         });
     }
 
-    Engine::NullRenderer renderer{{1280, 720}};
-    // Draws the current run's frames, which pointer hits are tested against.
-    std::unique_ptr<Engine::FrameRenderer> frames = std::make_unique<Engine::FrameRenderer>(renderer);
-    // The input of the current run: a restart makes a new input manager (and a new frame renderer).
-    Engine::HeadlessInput& Input() {
-        if (!input) {
-            input = std::make_unique<Engine::HeadlessInput>();
-        }
-        return *input;
-    }
+    // The screens of the current run: a restart makes new ones (a new input manager and frame
+    // renderer hook into the new runtime).
+    std::unique_ptr<HeadlessScreens> screens = MakeScreens();
+    std::unique_ptr<HeadlessScreens> MakeScreens() { return std::make_unique<HeadlessScreens>([this](int frames) { Step(frames); }, Engine::Vector2Int{1280, 720}); }
+    Engine::HeadlessInput& Input() { return screens->Input(); }
     void Restart() {
-        touchscreen.reset();
-        input.reset();
-        frames.reset();
+        screens.reset();
         BootWithTables();
-        frames = std::make_unique<Engine::FrameRenderer>(renderer);
+        screens = MakeScreens();
     }
 
-    std::unique_ptr<Engine::HeadlessInput> input;
-    Engine::InputDevicePtr touchscreen;
     std::vector<QuestionKey> noted;
     std::vector<std::string> errors;
 };
@@ -245,8 +216,7 @@ TEST_F(ReviewScreenTest, TheListScrollsByKeysWheelAndDragAndStaysInItsRange) {
     EXPECT_TRUE(IsCurrent<ReviewState>()) << "the arrows move the list, not the focus away";
 
     // The wheel over the list.
-    const auto corners = review.scrollArea->viewport->GetWorldCorners();
-    const Engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    const Engine::Vector2 middle = HeadlessScreens::MiddleOf(*review.scrollArea->viewport);
     Input().SetVector(mouse, "position", middle);
     Step();
     Input().SetVector(mouse, "scroll", {0, -1});
@@ -257,9 +227,7 @@ TEST_F(ReviewScreenTest, TheListScrollsByKeysWheelAndDragAndStaysInItsRange) {
     const float afterWheel = review.ScrollOffset();
 
     // A finger dragging the list up by 100 pixels scrolls it further down.
-    if (!touchscreen) {
-        touchscreen = Input().AddTouchscreen();
-    }
+    const Engine::InputDevicePtr& touchscreen = screens->Touchscreen();
     Input().TouchDown(touchscreen, 0, middle);
     Step();
     for (int i = 1; i <= 10; ++i) {

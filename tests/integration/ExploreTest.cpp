@@ -321,7 +321,7 @@ TEST_F(ExploreTest, TheFactsPanelMirrorsInRightToLeftLanguages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.language)) + " " + std::to_string(c.window.x) + "x" + std::to_string(c.window.y));
         Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [language = c.language] { return language; };
-        renderer.SetOutputSize(c.window);
+        game.Screens().Resize(c.window);
         Zemlo::UI::ExploreScreen& screen = OpenExplore();
         Explore().SelectCountry("Egypt");
         Step(3);

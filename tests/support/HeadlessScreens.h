@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/RectTransform.h"
@@ -24,7 +25,9 @@ public:
         if (drawn) {
             renderer = Engine::SdlRenderer::Offscreen(size);
         } else {
-            renderer = std::make_unique<Engine::NullRenderer>(size);
+            auto null = std::make_unique<Engine::NullRenderer>(size);
+            nullRenderer = null.get();
+            renderer = std::move(null);
         }
         frames = std::make_unique<Engine::FrameRenderer>(*renderer);
     }
@@ -83,12 +86,20 @@ public:
     void Tap(Engine::Transform& object, int settleFrames = 3) { TapAt(MiddleOf(object), settleFrames); }
 
     Engine::Renderer& Renderer() { return *renderer; }
+    // A new window size, as when the player resizes the window; only without drawing.
+    void Resize(Engine::Vector2Int size) {
+        if (nullRenderer == nullptr) {
+            throw std::logic_error("the offscreen renderer keeps its size");
+        }
+        nullRenderer->SetOutputSize(size);
+    }
     Engine::Vector2Int Size() const { return renderer->OutputSize(); }
     Engine::FrameRenderer& Frames() { return *frames; }
 
 private:
     std::function<void(int)> step;
     std::unique_ptr<Engine::Renderer> renderer;
+    Engine::NullRenderer* nullRenderer = nullptr;
     std::unique_ptr<Engine::FrameRenderer> frames;
     std::unique_ptr<Engine::HeadlessInput> input;
     Engine::InputDevicePtr touchscreen;

@@ -1,5 +1,8 @@
 #include "services/analytics/LocalAnalyticsService.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -80,7 +83,8 @@ AnalyticsValue ReadValue(const Engine::SqliteStatement& row, int typeColumn) {
 
 } // namespace
 
-LocalAnalyticsService::LocalAnalyticsService(std::filesystem::path directory) : directory(std::move(directory)) {}
+LocalAnalyticsService::LocalAnalyticsService(std::filesystem::path directory, std::size_t eventLimit)
+    : directory(std::move(directory)), eventLimit(std::max<std::size_t>(eventLimit, 1)) {}
 
 LocalAnalyticsService::~LocalAnalyticsService() {
     if (worker.joinable()) {
@@ -120,6 +124,7 @@ void LocalAnalyticsService::Start(const std::string& environmentName) {
     } else {
         try {
             opened = std::make_unique<ServiceDatabase>(directory, FileName, Schema, "Analytics");
+            opened->Connection().Execute("PRAGMA secure_delete=ON");
         } catch (const std::exception& error) {
             Engine::Log::Error(std::string(LogPrefix) + "start-up failed: " + error.what());
         }
@@ -133,6 +138,13 @@ void LocalAnalyticsService::Start(const std::string& environmentName) {
             environment = environmentName;
             if (deletionRequested) {
                 DeleteEvents();
+            } else {
+                try {
+                    database->InTransaction(
+                        [this] { DropOldEvents(std::chrono::system_clock::now() - StoredEventLifetime); });
+                } catch (const std::exception& error) {
+                    Engine::Log::Error(std::string(LogPrefix) + "cannot drop the old events: " + error.what());
+                }
             }
         }
         deletionRequested = false;
@@ -192,6 +204,7 @@ void LocalAnalyticsService::RecordEvent(const std::string& eventName, const Anal
                 BindValue(parameter, 4, value);
                 parameter.Step();
             }
+            DropOldEvents(FromStored(time) - StoredEventLifetime);
         });
     } catch (const std::exception& error) {
         Engine::Log::Error(std::string(LogPrefix) + "cannot record the event \"" + eventName + "\": " + error.what());
@@ -212,8 +225,26 @@ void LocalAnalyticsService::DeleteEvents() {
     try {
         database->InTransaction(
             [this] { database->Connection().Execute("DELETE FROM parameters; DELETE FROM events"); });
+        // The log still holds the pages as they were before; fold it into the file and empty it.
+        database->Connection().Execute("PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (const std::exception& error) {
         Engine::Log::Error(std::string(LogPrefix) + "cannot delete the collected events: " + error.what());
+    }
+}
+
+void LocalAnalyticsService::DropOldEvents(std::chrono::system_clock::time_point oldest) {
+    Engine::SqliteConnection& connection = database->Connection();
+    Engine::SqliteStatement events(connection,
+                                   "DELETE FROM events WHERE time < ?1 OR id <= (SELECT id FROM events"
+                                   " ORDER BY id DESC LIMIT 1 OFFSET ?2)");
+    {
+        Engine::StatementRun run(events);
+        events.BindInt64(1, ToStored(oldest));
+        events.BindInt64(2, static_cast<std::int64_t>(eventLimit));
+        events.Step();
+    }
+    if (sqlite3_changes(connection.Handle()) > 0) {
+        connection.Execute("DELETE FROM parameters WHERE event NOT IN (SELECT id FROM events)");
     }
 }
 

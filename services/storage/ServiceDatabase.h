@@ -5,7 +5,9 @@
 // folder synced when a file is created or moved, so that its name is too. A file
 // that is not a database or fails the integrity check at opening is moved aside with
 // Engine::MoveDamagedAside ("<file>.damaged-<UTC time>-<notadb|corrupt>", with its "-wal" and
-// "-shm") and an empty one started; when no file can be kept (the folder cannot be made or written,
+// "-shm") and an empty one started; so is a sound database that is not the service's (it has tables,
+// but none of the schema's, or one of them lacks a column the schema gives it: reason "foreign"),
+// which is never written to; when no file can be kept (the folder cannot be made or written,
 // the damaged file cannot be moved), the database lives in memory for the run. Each of these is one
 // error line in the engine log.
 //
@@ -41,6 +43,10 @@ public:
     void InTransaction(const std::function<void()>& work);
 
 private:
+    // Moves `file`, which is unusable for `problem`, aside under `reason` and starts an empty one
+    // (in memory when that fails); logs one line.
+    void StartAgainBeside(const std::filesystem::path& file, std::string_view reason, const std::string& problem,
+                          const std::string& schema, std::string_view serviceName);
     // Starts the in-memory database after `problem` with `file`; logs one line.
     void UseMemory(const std::filesystem::path& file, const std::string& problem, const std::string& schema,
                    std::string_view serviceName);

@@ -1,5 +1,7 @@
 #include "services/analytics/LocalAnalyticsService.h"
 
+#include "engine/storage/SqliteConnection.h"
+#include "engine/storage/SqliteStatement.h"
 #include "tests/services/ServiceTest.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -283,6 +286,200 @@ TEST_F(LocalAnalyticsServiceTest, EventsRecordedFromSeveralThreadsAtOnceAreAllKe
     for (const auto& [name, recorded] : numbers) {
         EXPECT_EQ(recorded, expected) << name;
     }
+}
+
+// Reads the file's one-number answer to `sql`, past the service, as another program would.
+std::int64_t CountInFile(const std::filesystem::path& file, const char* sql) {
+    Engine::SqliteConnection connection(file.string());
+    Engine::SqliteStatement count(connection, sql);
+    Engine::StatementRun run(count);
+    return count.Step() ? count.ColumnInt64(0) : -1;
+}
+
+std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+AnalyticsParameters Numbered(int number) {
+    AnalyticsParameters parameters;
+    parameters.Add("number", number);
+    parameters.Add("gameMode", std::string("Capitals"));
+    return parameters;
+}
+
+std::vector<std::int32_t> Numbers(const std::vector<StoredAnalyticsEvent>& events) {
+    std::vector<std::int32_t> numbers;
+    for (const StoredAnalyticsEvent& event : events) {
+        numbers.push_back(std::get<std::int32_t>(event.parameters.begin()->second));
+    }
+    return numbers;
+}
+
+TEST_F(LocalAnalyticsServiceTest, KeepsOnlyTheNewestEventsUpToItsLimitWithTheirParameters) {
+    constexpr std::size_t Limit = 40;
+    const auto file = directory / LocalAnalyticsService::FileName;
+    {
+        LocalAnalyticsService service(directory, Limit);
+        ASSERT_TRUE(Start(service).success);
+        service.StartDataCollection();
+        for (int number = 0; number < 150; ++number) {
+            service.RecordEvent("OnLevelFinished", Numbered(number));
+        }
+        std::vector<std::int32_t> expected;
+        for (int number = 110; number < 150; ++number) {
+            expected.push_back(number);
+        }
+        EXPECT_EQ(Numbers(service.StoredEvents()), expected);
+    }
+    // Closing folds the log into the file; the pages of dropped events are used again, so the file
+    // stops growing once the queue is full.
+    const std::uintmax_t sizeWhenFull = std::filesystem::file_size(file);
+    {
+        LocalAnalyticsService service(directory, Limit);
+        ASSERT_TRUE(Start(service).success);
+        service.StartDataCollection();
+        for (int number = 150; number < 600; ++number) {
+            service.RecordEvent("OnLevelFinished", Numbered(number));
+        }
+    }
+    EXPECT_LE(std::filesystem::file_size(file), sizeWhenFull + 2 * 4096);
+    EXPECT_EQ(CountInFile(file, "SELECT count(*) FROM events"), static_cast<std::int64_t>(Limit));
+    EXPECT_EQ(CountInFile(file, "SELECT count(*) FROM parameters"), static_cast<std::int64_t>(2 * Limit));
+    EXPECT_EQ(CountInFile(file, "SELECT min(id) FROM events"),
+              CountInFile(file, "SELECT min(event) FROM parameters"));
+
+    // A later run keeps the same newest events, and goes on dropping from the oldest.
+    LocalAnalyticsService reopened(directory, Limit);
+    ASSERT_TRUE(Start(reopened).success);
+    reopened.StartDataCollection();
+    reopened.RecordEvent("OnLevelStarted", Numbered(600));
+    const auto numbers = Numbers(reopened.StoredEvents());
+    ASSERT_EQ(numbers.size(), Limit);
+    EXPECT_EQ(numbers.front(), 561);
+    EXPECT_EQ(numbers.back(), 600);
+    EXPECT_TRUE(LogLines().empty());
+}
+
+TEST_F(LocalAnalyticsServiceTest, EventsOlderThanTheirLifetimeAreDroppedWhenTheFileOpens) {
+    Collecting()->RecordEvent("stale", Numbered(1));
+    Collecting()->RecordEvent("nearly stale", Numbered(2));
+    Collecting()->RecordEvent("today", Numbered(3));
+    const auto file = directory / LocalAnalyticsService::FileName;
+    {
+        // As if the first two had been recorded a while ago.
+        const auto ago = [](std::chrono::hours age) {
+            return std::to_string(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    (std::chrono::system_clock::now() - age).time_since_epoch())
+                    .count());
+        };
+        Engine::SqliteConnection connection(file.string());
+        const std::string stale = ago(LocalAnalyticsService::StoredEventLifetime + std::chrono::hours(1));
+        const std::string nearly = ago(LocalAnalyticsService::StoredEventLifetime - std::chrono::hours(1));
+        connection.Execute(("UPDATE events SET time = " + stale + " WHERE name = 'stale';"
+                            "UPDATE events SET time = " + nearly + " WHERE name = 'nearly stale'")
+                               .c_str());
+    }
+    LocalAnalyticsService reopened(directory);
+    ASSERT_TRUE(Start(reopened).success);
+    EXPECT_EQ(Names(reopened.StoredEvents()), (std::vector<std::string>{"nearly stale", "today"}));
+    EXPECT_EQ(CountInFile(file, "SELECT count(*) FROM parameters"), 4);
+}
+
+TEST_F(LocalAnalyticsServiceTest, DeletedEventsCannotBeReadFromTheFilesAfterwards) {
+    const std::string marker = "marker-5c1e9b7a";
+    const auto file = directory / LocalAnalyticsService::FileName;
+    struct Case {
+        const char* name;
+        bool beforeStartUp;
+    };
+    for (const Case& c : {Case{"deletion once open", false}, Case{"deletion asked before start-up", true}}) {
+        SCOPED_TRACE(c.name);
+        {
+            auto service = Collecting();
+            for (int number = 0; number < 30; ++number) {
+                AnalyticsParameters parameters;
+                parameters.Add("player", marker + std::to_string(number));
+                service->RecordEvent(marker, parameters);
+            }
+        }
+        LocalAnalyticsService service(directory);
+        if (c.beforeStartUp) {
+            service.RequestDataDeletion();
+        }
+        ASSERT_TRUE(Start(service).success);
+        if (!c.beforeStartUp) {
+            ASSERT_EQ(service.StoredEvents().size(), 30u);
+            service.RequestDataDeletion();
+        }
+        EXPECT_TRUE(service.StoredEvents().empty());
+        // While the service still has the file open, nothing of the events is left in it or its log.
+        for (const auto& part : {file, std::filesystem::path(file.string() + "-wal")}) {
+            if (std::filesystem::exists(part)) {
+                EXPECT_EQ(FileBytes(part).find(marker), std::string::npos) << part;
+            }
+        }
+    }
+    EXPECT_TRUE(LogLines().empty());
+}
+
+TEST_F(LocalAnalyticsServiceTest, AnotherProgramsDatabaseIsKeptAsideUntouched) {
+    struct Case {
+        const char* name;
+        const char* tables;
+        const char* detail;
+    };
+    const std::vector<Case> cases = {
+        {"a table of the same name with other columns",
+         "CREATE TABLE events (id INTEGER PRIMARY KEY, title TEXT); INSERT INTO events VALUES (7, 'theirs')",
+         "\"events\" has the columns id, title"},
+        {"only tables of its own", "CREATE TABLE notes (id INTEGER PRIMARY KEY, title TEXT);"
+                                   "INSERT INTO notes VALUES (7, 'theirs')",
+         "other tables (notes)"},
+    };
+    const auto file = directory / LocalAnalyticsService::FileName;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& copy : DamagedCopies(LocalAnalyticsService::FileName)) {
+            std::filesystem::remove(copy);
+        }
+        std::filesystem::remove(file);
+        ClearLog();
+        {
+            Engine::SqliteConnection theirs(file.string());
+            theirs.Execute(c.tables);
+        }
+        const std::string before = FileBytes(file);
+        {
+            auto service = Collecting();
+            service->RecordEvent("ours", Numbered(1));
+            EXPECT_EQ(Names(service->StoredEvents()), (std::vector<std::string>{"ours"}));
+        }
+        const auto log = LogLines();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("not this service's database"), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find(c.detail), std::string::npos) << log[0];
+        const auto moved = DamagedCopies(LocalAnalyticsService::FileName);
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_TRUE(moved[0].string().ends_with("-foreign")) << moved[0];
+        EXPECT_EQ(FileBytes(moved[0]), before);
+    }
+
+    // A file of an earlier version, with only some of the service's tables, is the service's own.
+    std::filesystem::remove(file);
+    {
+        Engine::SqliteConnection earlier(file.string());
+        earlier.Execute("CREATE TABLE events (id INTEGER PRIMARY KEY, name TEXT NOT NULL, time INTEGER NOT NULL);"
+                        "INSERT INTO events (name, time) VALUES ('earlier', strftime('%s', 'now') * 1000000000)");
+    }
+    ClearLog();
+    LocalAnalyticsService service(directory, 10);
+    ASSERT_TRUE(Start(service).success);
+    service.StartDataCollection();
+    service.RecordEvent("later", {});
+    EXPECT_EQ(Names(service.StoredEvents()), (std::vector<std::string>{"earlier", "later"}));
+    EXPECT_TRUE(LogLines().empty());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "engine/render/WindowPlacement.h"
 #include "engine/render/internal/SdlLibrary.h"
 
 namespace Engine {
@@ -51,7 +52,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Vector2Int size, 
 }
 
 Window::Window(Key, SDL_Window* window, WindowRenderer renderer, std::unique_ptr<Detail::SdlLibrary> sdl)
-    : sdl(std::move(sdl)), window(window), madeFor(renderer), windowedBounds(Bounds()) {}
+    : sdl(std::move(sdl)), window(window), madeFor(renderer), windowedBounds(Bounds()),
+      displayScale(WindowPlacement::ScaleForDpi(DisplayDpi())) {}
 
 Window::~Window() { SDL_DestroyWindow(window); }
 
@@ -177,6 +179,8 @@ DisplayMode Window::DesktopDisplayMode() const {
     return DisplayMode{mode.w, mode.h, mode.refresh_rate};
 }
 
+std::uint32_t Window::SystemId() const { return SDL_GetWindowID(window); }
+
 bool Window::IsMinimized() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void Window::PumpEvents() {
@@ -188,7 +192,7 @@ void Window::PumpEvents() {
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_SYSWMEVENT) > 0) {
         if (event.type == SDL_QUIT) {
             Application::Quit();
-        } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window)) {
+        } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == SystemId()) {
             switch (event.window.event) {
             case SDL_WINDOWEVENT_CLOSE:
                 Application::Quit();
@@ -201,6 +205,9 @@ void Window::PumpEvents() {
                 if (!IsFullScreen() && shakeUntil == 0) {
                     windowedBounds = Bounds();
                 }
+                break;
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                FollowDisplayScale();
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -216,6 +223,21 @@ void Window::PumpEvents() {
             }
         }
     }
+}
+
+void Window::FollowDisplayScale() {
+    repaintRequested = true;
+    const float scale = WindowPlacement::ScaleForDpi(DisplayDpi());
+    const float previous = std::exchange(displayScale, scale);
+    const Vector2Int points = Size();
+    const Vector2Int pixels = DrawableSize();
+    if (scale == previous || IsFullScreen() || pixels.x != points.x || pixels.y != points.y) {
+        return;
+    }
+    const PixelRect bounds = WindowPlacement::Rescale(Bounds(), previous, scale, DisplayArea());
+    SDL_SetWindowSize(window, bounds.width, bounds.height);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    windowedBounds = Bounds();
 }
 
 void Window::KeepAspectRatio(Vector2Int value) {

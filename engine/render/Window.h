@@ -64,6 +64,9 @@ public:
     PixelRect DisplayArea() const;
     // The dots per inch of the display the window is on (diagonal); 0 when the system cannot say.
     float DisplayDpi() const;
+    // The scale of the display the window is on (WindowPlacement::ScaleForDpi of its DPI) as last
+    // seen: when the window was made or moved to another display.
+    float DisplayScale() const { return displayScale; }
     // Whether the system's screen saver and display sleep are held off while the game runs.
     void SetKeepScreenAwake(bool keepAwake);
     bool IsKeepingScreenAwake() const;
@@ -75,12 +78,18 @@ public:
     std::vector<DisplayMode> DisplayModes() const;
     // The desktop's own mode on that display; a zero mode when the system cannot say.
     DisplayMode DesktopDisplayMode() const;
+    // The system's identifier of the window, which its events carry.
+    std::uint32_t SystemId() const;
     // The renderer the window was made for.
     WindowRenderer MadeFor() const { return madeFor; }
 
     // Handles the application's and the window's pending events (input events are the input
     // driver's): a close request calls Application::Quit(); a resize, an exposure or a restore
-    // from minimised asks for a repaint.
+    // from minimised asks for a repaint. A move to a display of another scale asks for a repaint
+    // and, where the system gives the window no more pixels than points (it leaves the scale to
+    // the program), resizes a window that is not full screen by the ratio of the two scales
+    // (WindowPlacement::Rescale), so that it keeps its size on the desk; where the system scales
+    // the drawable itself, the drawable's new size is what the next frame is built for.
     void PumpEvents();
     // Whether a repaint was asked for since the last call.
     bool TakeRepaintRequest();
@@ -97,6 +106,7 @@ private:
     std::unique_ptr<Detail::SdlLibrary> sdl;
     void KeepShape();
     void StepShake();
+    void FollowDisplayScale();
 
     SDL_Window* window;
     WindowRenderer madeFor;
@@ -104,6 +114,7 @@ private:
     Vector2Int aspect;
     Vector2Int lastSize;
     PixelRect windowedBounds;
+    float displayScale = 1.0f;
     // The shake: until when (SDL ticks), and the position it returns to.
     std::uint64_t shakeUntil = 0;
     Vector2Int shakeOrigin;

@@ -56,6 +56,26 @@ float WindowPlacement::ScaleForDpi(float dpi) {
     return std::clamp(std::floor(dpi / 96.0f * 4.0f) / 4.0f, 1.0f, 4.0f);
 }
 
+PixelRect WindowPlacement::Rescale(const PixelRect& bounds, float from, float to, const PixelRect& display) {
+    if (!(from > 0.0f) || !(to > 0.0f) || from == to) {
+        return bounds;
+    }
+    const float ratio = to / from;
+    const auto scaled = [ratio](int side) {
+        return std::clamp(static_cast<int>(std::lround(static_cast<float>(side) * ratio)), 1, MaximumSide);
+    };
+    Vector2Int size{scaled(bounds.width), scaled(bounds.height)};
+    const int centreX = bounds.x + bounds.width / 2;
+    const int centreY = bounds.y + bounds.height / 2;
+    if (display.width <= 0 || display.height <= 0) {
+        return {centreX - size.x / 2, centreY - size.y / 2, size.x, size.y};
+    }
+    size = Fit(size, display);
+    const int x = std::clamp(centreX - size.x / 2, display.x, display.x + display.width - size.x);
+    const int y = std::clamp(centreY - size.y / 2, display.y, display.y + display.height - size.y);
+    return {x, y, size.x, size.y};
+}
+
 PixelRect WindowPlacement::Restore(const std::optional<PixelRect>& saved, const std::vector<PixelRect>& displays,
                                    Vector2Int size, float scale) {
     const Vector2Int scaled{static_cast<int>(std::lround(static_cast<float>(size.x) * scale)),

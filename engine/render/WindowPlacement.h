@@ -41,6 +41,11 @@ public:
                              Vector2Int size, float scale);
     // `size` no larger than `display` and no smaller than MinimumSize (nor than the display).
     static Vector2Int Fit(Vector2Int size, const PixelRect& display);
+    // The window at `bounds` after a move from a display of scale `from` to one of scale `to`
+    // whose usable area is `display`: its size times `to` / `from`, fitted to that display, about
+    // the same centre but wholly on it. `bounds` as they are when either scale is not above zero
+    // or they are the same; not fitted when the display's area is unknown (empty).
+    static PixelRect Rescale(const PixelRect& bounds, float from, float to, const PixelRect& display);
     // A display's scale from its dots per inch, 96 being 1: rounded down to a quarter, from 1 to
     // 4; 1 when the system cannot say (zero, negative or not a number).
     static float ScaleForDpi(float dpi);

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/CanvasScaler.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SdlRenderer.h"
@@ -16,6 +20,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 #include "tests/engine/render/RenderTestSupport.h"
+
+#include <SDL.h>
 
 namespace {
 
@@ -220,6 +226,46 @@ TEST_F(WindowTest, AWindowIsPlacedAndKeepsItsWindowedPlaceThroughFullScreen) {
     window->PumpEvents();
     EXPECT_EQ(window->WindowedBounds().width, 500);
     EXPECT_EQ(window->WindowedBounds().height, 350);
+}
+
+// A move to another display arrives as a window event; the dummy driver's one display reports no
+// dots per inch, so the scale stays 1 and the window as it was, but a repaint is asked for. A new
+// pixel size (a scale the system applies to the drawable) is built for at once, the canvas scaled
+// with it.
+TEST_F(WindowTest, AMoveToAnotherDisplayRepaintsAndANewPixelSizeRescalesTheCanvas) {
+    std::unique_ptr<Engine::Window> window = Engine::Window::Open("Zemlo", {320, 200}, Engine::WindowRenderer::Software);
+    std::unique_ptr<Engine::SdlRenderer> renderer = Engine::SdlRenderer::ForWindow(*window);
+    GameObject& canvasObject = GameObject::CreateUI("Canvas");
+    const Engine::Canvas& canvas = canvasObject.AddComponent<Engine::Canvas>();
+    Engine::CanvasScaler& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
+    scaler.SetScaleMode(Engine::CanvasScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution({320, 200});
+    Engine::FrameRenderer frames(*renderer, window.get());
+    Step();
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(window->DisplayScale(), 1.0f);
+    static_cast<void>(window->TakeRepaintRequest());
+
+    const Engine::PixelRect before = window->Bounds();
+    SDL_Event moved{};
+    moved.type = SDL_WINDOWEVENT;
+    moved.window.event = SDL_WINDOWEVENT_DISPLAY_CHANGED;
+    moved.window.windowID = window->SystemId();
+    moved.window.data1 = 0;
+    ASSERT_EQ(SDL_PushEvent(&moved), 1) << SDL_GetError();
+    window->PumpEvents();
+    EXPECT_TRUE(window->TakeRepaintRequest());
+    EXPECT_EQ(window->Bounds(), before);
+    EXPECT_FLOAT_EQ(window->DisplayScale(), 1.0f);
+
+    window->SetSize({640, 400});
+    frames.RequestCapture();
+    Step();
+    const std::optional<Engine::RgbaImage> image = frames.TakeCapture();
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 640);
+    EXPECT_EQ(image->height, 400);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 2.0f);
 }
 
 } // namespace

@@ -63,6 +63,31 @@ TEST(WindowPlacementTest, FittingKeepsASizeWithinTheDisplayAndAboveTheSmallest) 
         << "a display smaller than the smallest window takes the whole display";
 }
 
+TEST(WindowPlacementTest, AMoveToADisplayOfAnotherScaleResizesByTheRatioAboutTheCentreAndFits) {
+    struct Case {
+        const char* name;
+        PixelRect bounds;
+        float from;
+        float to;
+        PixelRect display;
+        PixelRect expected;
+    };
+    const Case cases[] = {
+        {"to a display twice as dense", {2200, 100, 1000, 600}, 1.0f, 2.0f, Monitor, {1920, 0, 2000, 1200}},
+        {"back to the plain one", {400, 300, 1600, 1000}, 2.0f, 1.0f, Laptop, {800, 550, 800, 500}},
+        {"a quarter step", {2500, 300, 1280, 720}, 1.0f, 1.25f, Monitor, {2340, 210, 1600, 900}},
+        {"too large for the new display is fitted", {100, 100, 1200, 800}, 1.0f, 2.0f, Laptop, {0, 32, 1920, 1048}},
+        {"not below the smallest window", {100, 100, 400, 300}, 4.0f, 1.0f, Laptop, {140, 130, 320, 240}},
+        {"the same scale: as it was", {5, 6, 800, 600}, 1.5f, 1.5f, Laptop, {5, 6, 800, 600}},
+        {"an unknown scale: as it was", {5, 6, 800, 600}, 0.0f, 2.0f, Laptop, {5, 6, 800, 600}},
+        {"the display's area unknown: scaled, not fitted", {0, 0, 800, 600}, 1.0f, 1.5f, PixelRect{},
+         {-200, -150, 1200, 900}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WindowPlacement::Rescale(c.bounds, c.from, c.to, c.display), c.expected) << c.name;
+    }
+}
+
 TEST(WindowPlacementTest, TheScaleFollowsTheDisplaysDotsPerInchInQuarters) {
     const std::pair<float, float> cases[] = {
         {96.0f, 1.0f},   {72.0f, 1.0f}, {120.0f, 1.25f}, {141.0f, 1.25f}, {144.0f, 1.5f},

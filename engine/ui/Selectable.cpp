@@ -19,6 +19,8 @@ std::vector<Selectable*>& Registry() {
     return selectables;
 }
 
+std::uint64_t stateChanges = 0;
+
 Color Scaled(Color color, float multiplier) {
     return {std::min(color.r * multiplier, 1.0f), std::min(color.g * multiplier, 1.0f), std::min(color.b * multiplier, 1.0f),
             std::min(color.a * multiplier, 1.0f)};
@@ -27,6 +29,8 @@ Color Scaled(Color color, float multiplier) {
 } // namespace
 
 const std::vector<Selectable*>& Selectable::AllSelectables() { return Registry(); }
+
+std::uint64_t Selectable::StateChanges() { return stateChanges; }
 
 bool Selectable::IsInteractable() const {
     if (!interactable) {
@@ -72,6 +76,7 @@ SelectionState Selectable::CurrentSelectionState() const {
 }
 
 void Selectable::EvaluateAndTransition(bool instant) {
+    ++stateChanges;
     const SelectionState state = CurrentSelectionState();
     if (state != shownState || instant) {
         shownState = state;
@@ -144,6 +149,7 @@ void Selectable::Awake() {
 
 void Selectable::OnEnable() {
     Registry().push_back(this);
+    ++stateChanges;
     shownState = CurrentSelectionState();
     DoStateTransition(shownState, true);
 }
@@ -152,6 +158,7 @@ void Selectable::OnDisable() {
     auto& all = Registry();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
     isPointerInside = isPointerDown = hasSelection = false;
+    ++stateChanges;
     shownState = SelectionState::Normal;
     DoStateTransition(SelectionState::Normal, true);
 }

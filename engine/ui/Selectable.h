@@ -67,6 +67,10 @@ public:
     void SetNavigation(const Navigation& value) { navigation = value; }
 
     SelectionState CurrentSelectionState() const;
+    // A count that moves whenever any selectable looks again at its pointer, press, selection
+    // or interactable state: what follows a selectable's state can skip a frame in which neither
+    // this nor SceneChanges' count moved.
+    static std::uint64_t StateChanges();
     // Whether the event system has this selected.
     bool HasSelection() const { return hasSelection; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Selectable.h"
 
@@ -37,6 +38,13 @@ float ButtonMotion::TargetOffset() const {
 }
 
 void ButtonMotion::LateUpdate() {
+    const std::uint64_t sceneChanges = Engine::SceneChanges::Count();
+    const std::uint64_t stateChanges = Engine::Selectable::StateChanges();
+    if (elapsed >= duration && sceneChanges == lookedAtScene && stateChanges == lookedAtState) {
+        return;
+    }
+    lookedAtScene = sceneChanges;
+    lookedAtState = stateChanges;
     const float target = TargetOffset();
     if (target != to) {
         from = offset;

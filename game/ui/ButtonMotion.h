@@ -7,6 +7,7 @@
 // HighlightSeconds (ease-out). The pointer's target stays where it is (a HitArea on the object),
 // so a lifted card does not slide out from under the pointer.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -39,6 +40,10 @@ private:
     float to = 0;
     float elapsed = 0;
     float duration = 0;
+    // SceneChanges' and Selectable's state counts when the motion last looked: while neither has
+    // moved and no motion is under way, the selectable's state is the one already followed.
+    std::uint64_t lookedAtScene = 0;
+    std::uint64_t lookedAtState = 0;
 };
 
 } // namespace Zemlo::UI

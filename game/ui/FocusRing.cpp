@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 
@@ -23,6 +24,14 @@ float FocusRing::Opacity(float seconds) {
 }
 
 void FocusRing::LateUpdate() {
+    const std::uint64_t sceneChanges = Engine::SceneChanges::Count();
+    const std::uint64_t stateChanges = Engine::Selectable::StateChanges();
+    const bool animating = shownFor >= 0 && shownFor < RestAfterSeconds;
+    if (!animating && sceneChanges == lookedAtScene && stateChanges == lookedAtState) {
+        return;
+    }
+    lookedAtScene = sceneChanges;
+    lookedAtState = stateChanges;
     Engine::Image* ring = GetGameObject().GetComponent<Engine::Image>();
     const Engine::Selectable* selectable = control.Get();
     if (ring == nullptr) {

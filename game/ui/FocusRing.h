@@ -6,6 +6,8 @@
 // full opacity every BreathSeconds for RestAfterSeconds, then rests at full opacity so that a
 // still screen draws no more frames; it goes at once when the selection leaves.
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
@@ -32,6 +34,10 @@ protected:
 private:
     // Seconds of real time since the ring appeared; negative while hidden.
     float shownFor = -1;
+    // SceneChanges' and Selectable's state counts when the ring last looked: while neither has
+    // moved and the ring is hidden or at rest, it has nothing to look at.
+    std::uint64_t lookedAtScene = 0;
+    std::uint64_t lookedAtState = 0;
 };
 
 } // namespace Zemlo::UI

@@ -199,7 +199,7 @@ std::vector<std::shared_ptr<SpriteSheet>> SpriteSheet::LoadAll(const std::vector
             errors[toRead[i]] = std::move(pictures[i].error);
             continue;
         }
-        held[toRead[i]] = Texture2D::FromImage(std::move(pictures[i].image));
+        held[toRead[i]] = Texture2D::FromFile(toRead[i], std::move(pictures[i].image));
         LoadedTextures()[toRead[i]] = held[toRead[i]];
     }
     std::vector<std::shared_ptr<SpriteSheet>> sheets;

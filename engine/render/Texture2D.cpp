@@ -41,16 +41,43 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(RgbaImage image) {
     return std::make_shared<Texture2D>(Key{}, image.width, image.height, TextureFormat::Rgba8, std::move(image.pixels));
 }
 
-std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& path) { return FromImage(PngFile::Read(path)); }
+std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& path) { return FromFile(path, PngFile::Read(path)); }
+
+std::shared_ptr<Texture2D> Texture2D::FromFile(const std::filesystem::path& path, RgbaImage image) {
+    std::shared_ptr<Texture2D> texture = FromImage(std::move(image));
+    texture->file = path;
+    return texture;
+}
+
+std::span<const std::uint8_t> Texture2D::Pixels() const {
+    if (pixels.empty()) {
+        RgbaImage image = PngFile::Read(file);
+        if (image.width != width || image.height != height) {
+            throw Exception("The image file '" + file.string() + "' is " + std::to_string(image.width) + "x" +
+                            std::to_string(image.height) + " pixels now, not the " + std::to_string(width) + "x" +
+                            std::to_string(height) + " it was when its texture was made");
+        }
+        pixels = std::move(image.pixels);
+    }
+    return pixels;
+}
+
+void Texture2D::ReleasePixels() const {
+    if (!file.empty()) {
+        pixels = {};
+    }
+}
 
 Texture2D::~Texture2D() { SceneChanges::Note(); }
 
 void Texture2D::SetPixels(std::span<const std::uint8_t> values) {
-    if (values.size() != pixels.size()) {
+    const std::size_t bytes = ByteCount(width, height, format);
+    if (values.size() != bytes) {
         throw ArgumentError("A texture of " + std::to_string(width) + "x" + std::to_string(height) + " needs " +
-                            std::to_string(pixels.size()) + " bytes of pixels, not " + std::to_string(values.size()));
+                            std::to_string(bytes) + " bytes of pixels, not " + std::to_string(values.size()));
     }
-    std::copy(values.begin(), values.end(), pixels.begin());
+    pixels.assign(values.begin(), values.end());
+    file.clear();
     ++version;
     SceneChanges::Note();
 }

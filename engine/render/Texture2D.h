@@ -4,6 +4,10 @@
 // and mesh renderers hold the ones they draw, and a renderer's copy goes once the last holder
 // lets go. A graphic whose pixels change (a glyph atlas page) keeps a texture and calls SetPixels
 // before the Render phase; the next frame shows the new pixels.
+//
+// A texture read from a file can let its pixels go once a renderer holds its own copy
+// (ReleasePixels): the next reader of Pixels (another renderer, or a new one after the window
+// changed) has the file read again.
 
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +31,8 @@ public:
     static std::shared_ptr<Texture2D> FromImage(RgbaImage image);
     // Reads an image file (see PngFile::Read for the failures).
     static std::shared_ptr<Texture2D> Load(const std::filesystem::path& path);
+    // An RGBA texture holding `image`, the pixels just read from the image file `path`.
+    static std::shared_ptr<Texture2D> FromFile(const std::filesystem::path& path, RgbaImage image);
 
     Texture2D(Key, int width, int height, TextureFormat format, std::vector<std::uint8_t> pixels);
     // A texture gone is a change to the scene: the renderers' copies of it can go.
@@ -37,9 +43,17 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     TextureFormat Format() const { return format; }
-    // The pixels, rows from the top, BytesPerPixel(Format()) bytes each.
-    std::span<const std::uint8_t> Pixels() const { return pixels; }
+    // The pixels, rows from the top, BytesPerPixel(Format()) bytes each. Released pixels are
+    // read from the file again (an Exception if it can no longer be read or changed its size).
+    // Call it, and ReleasePixels, on the thread that draws.
+    std::span<const std::uint8_t> Pixels() const;
+    // Lets the pixels of a texture read from a file go until they are next asked for; any
+    // other texture keeps its pixels.
+    void ReleasePixels() const;
+    // Whether the pixels are in memory now.
+    bool HoldsPixels() const { return !pixels.empty(); }
     // Replaces every pixel and raises the version; a span of another size is an argument error.
+    // The texture no longer stands for its file, so it keeps its pixels from then on.
     void SetPixels(std::span<const std::uint8_t> values);
 
     // Grows with every change of the pixels.
@@ -51,7 +65,8 @@ private:
     int width;
     int height;
     TextureFormat format;
-    std::vector<std::uint8_t> pixels;
+    mutable std::vector<std::uint8_t> pixels;
+    std::filesystem::path file; // the file the pixels can be read from again; empty for none
     std::uint64_t version = 1;
     std::uint64_t id;
 };

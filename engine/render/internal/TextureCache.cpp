@@ -15,6 +15,7 @@ BatchTexture TextureCache::Resolve(const Texture2D* texture) {
     auto it = entries.find(texture->Id());
     if (it == entries.end()) {
         const TextureId id = renderer.CreateTexture(texture->Width(), texture->Height(), texture->Format(), texture->Pixels());
+        texture->ReleasePixels(); // the renderer has its copy; a file's pixels can be read again
         it = entries.emplace(texture->Id(), Entry{texture->weak_from_this(), id, texture->Version()}).first;
     } else if (it->second.version != texture->Version()) {
         renderer.UpdateTexture(it->second.id, texture->Pixels());

@@ -1,6 +1,7 @@
 #pragma once
 // TextureCache: the renderer's copies of the textures being drawn, made on first use, uploaded
-// again when a texture's version moves on, and destroyed once the texture itself is gone.
+// again when a texture's version moves on, and destroyed once the texture itself is gone. Once
+// its copy is made, a texture read from a file lets its own pixels go.
 // Internal to engine/render.
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "engine/render/CanvasScaler.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -151,6 +153,61 @@ TEST_F(FrameRendererTest, TexturesUploadOnFirstUseAgainForNewPixelsAndGoWithThei
     texture.reset();
     Step();
     EXPECT_EQ(renderer.TextureCount(), 0);
+}
+
+// A texture read from a file lets its pixels go once a renderer has its copy. A renderer made
+// after the first has gone (as after a window change) draws the same picture from the file read
+// again; pixels the game set are kept; a file that changed its size since is a clear error.
+TEST(Texture2D, AFileTexturesPixelsGoOnceDrawnAndComeBackFromTheFile) {
+    struct Scene : EngineTests::EngineTest {
+        void TestBody() override {}
+        using EngineTest::Step;
+    } scene;
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "zemlo-released-texture.png";
+    Engine::RgbaImage picture{4, 2, {}};
+    for (int i = 0; i < 4 * 2; ++i) {
+        picture.pixels.insert(picture.pixels.end(), {static_cast<std::uint8_t>(30 * i), 90, static_cast<std::uint8_t>(240 - 30 * i), 255});
+    }
+    Engine::PngFile::Write(file, picture);
+    const std::shared_ptr<Texture2D> texture = Texture2D::Load(file);
+    const std::shared_ptr<Texture2D> made = Texture2D::FromImage(picture);
+    Engine::GameObject& canvas = Engine::GameObject::CreateUI("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    Engine::GameObject& object = Engine::GameObject::CreateUI("Picture", canvas.GetTransform());
+    Place(RectOf(object), {-20, -10}, {40, 20});
+    Image& image = object.AddComponent<Image>();
+    image.SetSprite(Engine::Sprite::Create(texture));
+    Image& other = Engine::GameObject::CreateUI("Other", canvas.GetTransform()).AddComponent<Image>();
+    other.SetSprite(Engine::Sprite::Create(made));
+
+    const auto draw = [&] {
+        const auto renderer = Engine::SdlRenderer::Offscreen({40, 20});
+        Engine::FrameRenderer frames(*renderer);
+        frames.RequestCapture();
+        scene.Step();
+        std::optional<Engine::RgbaImage> captured = frames.TakeCapture();
+        EXPECT_TRUE(captured);
+        return captured ? captured->pixels : std::vector<std::uint8_t>{};
+    };
+    EXPECT_TRUE(texture->HoldsPixels());
+    const std::vector<std::uint8_t> first = draw();
+    EXPECT_FALSE(texture->HoldsPixels()) << "the renderer holds its copy";
+    EXPECT_TRUE(made->HoldsPixels()) << "a texture not read from a file keeps its pixels";
+    EXPECT_EQ(draw(), first) << "a new renderer has the file read again";
+    EXPECT_EQ(std::vector<std::uint8_t>(texture->Pixels().begin(), texture->Pixels().end()), picture.pixels);
+
+    texture->ReleasePixels();
+    texture->SetPixels(std::vector<std::uint8_t>(4 * 2 * 4, 7));
+    texture->ReleasePixels();
+    EXPECT_TRUE(texture->HoldsPixels()) << "pixels the game set are no longer the file's";
+    EXPECT_EQ(texture->Pixels()[0], 7);
+
+    const std::shared_ptr<Texture2D> changing = Texture2D::Load(file);
+    changing->ReleasePixels();
+    Engine::PngFile::Write(file, Engine::RgbaImage{2, 2, std::vector<std::uint8_t>(2 * 2 * 4, 255)});
+    EXPECT_THROW(changing->Pixels(), Engine::Exception);
+    std::filesystem::remove(file);
+    EXPECT_THROW(changing->Pixels(), Engine::Exception);
 }
 
 TEST(Texture2D, TakesOnlyPixelsOfItsSizeAndCountsItsVersions) {

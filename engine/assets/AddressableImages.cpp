@@ -1,7 +1,5 @@
 #include "engine/assets/AddressableImages.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -17,7 +15,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/internal/SdlLibrary.h"
 
 namespace Engine {
 
@@ -34,12 +31,10 @@ struct PendingLoad {
     std::future<Decoded> decoded;
 };
 
-// The loads of the current runtime. SDL is held while any is pending, so that no other holder's
-// release shuts SDL_image down under a worker.
+// The loads of the current runtime.
 struct LoaderState {
     Runtime* runtime = nullptr;
     std::vector<PendingLoad> pending;
-    std::unique_ptr<Detail::SdlLibrary> sdl;
 };
 
 LoaderState& State() {
@@ -54,16 +49,10 @@ void DropPending() {
         entry.decoded.wait();
     }
     state.pending.clear();
-    state.sdl.reset();
 }
 
 // Runs on a worker thread.
 Decoded ReadAndDecode(const std::filesystem::path& bundle, const std::string& entry, const std::string& address) {
-    // SDL keeps a failure's message in storage of the thread, which a thread SDL did not start
-    // must free itself.
-    struct ThreadStorageCleanup {
-        ~ThreadStorageCleanup() { SDL_TLSCleanup(); }
-    } cleanup;
     Decoded result;
     try {
         std::string bytes;
@@ -98,9 +87,6 @@ void AddressableImages::CompleteFinished() {
         finished.push_back(std::move(entry));
         return true;
     });
-    if (state.pending.empty()) {
-        state.sdl.reset();
-    }
     for (PendingLoad& entry : finished) {
         Decoded decoded = entry.decoded.get();
         AddressableImageLoad& load = *entry.load;
@@ -163,10 +149,6 @@ AddressableImageHandle AddressableImages::LoadAsync(std::string address) {
         std::string why = refused.what();
         state.pending.push_back(PendingLoad{load, std::async(std::launch::deferred, [why] { return Decoded{{}, why}; })});
         return load;
-    }
-    if (!state.sdl) {
-        state.sdl = std::make_unique<Detail::SdlLibrary>(0, "Can't load the image at '" + address + "'");
-        PngFile::PrepareDecoding();
     }
     state.pending.push_back(
         PendingLoad{load, std::async(std::launch::async, [bundle = BundleFile(), entry, address] { return ReadAndDecode(bundle, entry, address); })});

@@ -1,7 +1,6 @@
 #include "engine/render/internal/SdlLibrary.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/Exceptions.h"
 
@@ -33,7 +32,6 @@ SdlLibrary::SdlLibrary(std::uint32_t subsystems, const std::string& purpose) : s
 SdlLibrary::~SdlLibrary() {
     SDL_QuitSubSystem(subsystems);
     if (--Holders() == 0) {
-        IMG_Quit();
         SDL_Quit();
     }
 }

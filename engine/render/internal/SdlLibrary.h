@@ -1,7 +1,7 @@
 #pragma once
-// SdlLibrary: keeps SDL (and SDL_image) initialised while any holder lives. Each holder starts
-// the SDL subsystems it names and stops them when it goes; the last holder to go shuts SDL and
-// SDL_image down completely, so that a process (or a test) leaves nothing of SDL behind.
+// SdlLibrary: keeps SDL initialised while any holder lives. Each holder starts the SDL
+// subsystems it names and stops them when it goes; the last holder to go shuts SDL down
+// completely, so that a process (or a test) leaves nothing of SDL behind.
 // Internal to engine/render and engine/input (SDL's devices); main thread only.
 
 #include <cstdint>

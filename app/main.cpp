@@ -1,5 +1,7 @@
 // zemlo: starts the engine, runs the game's start-up sequence and drives the frame loop.
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -631,6 +633,10 @@ int RunWindowed(const Options& options) {
 
 int main(int argc, char** argv) {
     trace.Mark("main");
+    // Large buffers (decoded pictures, SDL's copies of them) get mappings of their own, so that
+    // one let go (a picture's pixels once the renderer holds its copy) goes back to the system at
+    // once rather than staying in the heap of the loading thread that made it.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::vector<std::string> args(argv, argv + argc);
     std::string error;
     const std::optional<Options> options = ParseOptions(args, error);

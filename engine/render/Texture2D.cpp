@@ -64,7 +64,7 @@ std::span<const std::uint8_t> Texture2D::Pixels() const {
 
 void Texture2D::ReleasePixels() const {
     if (!file.empty()) {
-        pixels = {};
+        pixels = std::vector<std::uint8_t>(); // frees the buffer (assigning {} would keep it)
     }
 }
 

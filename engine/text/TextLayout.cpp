@@ -110,10 +110,8 @@ public:
                static_cast<float>(count - 1) * metrics.lineHeight * lineSpacing * size;
     }
 
-    bool Fits(const Lines& lines, float size) const {
-        if (settings.height > 0 && Height(lines, size) > settings.height + FitTolerance) {
-            return false;
-        }
+    // Whether every line breaks between words and stays within the width.
+    bool KeepsWordsWhole(const Lines& lines, float size) const {
         for (const auto& paragraphLines : lines) {
             for (const LineSpan& line : paragraphLines) {
                 if (line.splitsWord ||
@@ -125,7 +123,17 @@ public:
         return true;
     }
 
+    bool Fits(const Lines& lines, float size) const {
+        if (settings.height > 0 && Height(lines, size) > settings.height + FitTolerance) {
+            return false;
+        }
+        return KeepsWordsWhole(lines, size);
+    }
+
     bool FitsAt(float size) const { return Fits(Break(size), size); }
+
+    // Whether the lines at `size` keep words whole, the height not looked at.
+    bool KeepsWordsWholeAt(float size) const { return KeepsWordsWhole(Break(size), size); }
 
     void Emit(const Lines& lines, float size, GlyphAtlas& atlas, TextLayoutResult& result) const {
         result.fontSize = size;
@@ -259,7 +267,21 @@ private:
     std::vector<Paragraph> paragraphs;
 };
 
-// The largest whole size in [min, max] (or max itself) at which the text fits; min when none.
+// The largest whole size in [low, high] at which `holds` (true at low, false above high's
+// neighbour, monotonic), given that it holds at `low`.
+template <class Predicate>
+float LargestWholeSize(float low, float high, Predicate holds) {
+    ++high; // invariant: low holds, high does not
+    while (high - low > 1) {
+        const float middle = std::floor((low + high) / 2);
+        (holds(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+// The largest whole size in [min, max] (or max itself) at which the text fits. When none fits
+// and the floor would split a word, the largest size below the floor that keeps every word
+// whole on a line within the width: a long word shrinks rather than break. Else min.
 float BestFitSize(const Composer& composer, float min, float max) {
     if (composer.FitsAt(max)) {
         return max;
@@ -269,15 +291,17 @@ float BestFitSize(const Composer& composer, float min, float max) {
     if (high >= max) {
         --high; // max itself does not fit
     }
-    if (low > high || !composer.FitsAt(low)) {
+    if (low <= high && composer.FitsAt(low)) {
+        return LargestWholeSize(low, high, [&](float size) { return composer.FitsAt(size); });
+    }
+    if (composer.KeepsWordsWholeAt(min)) {
         return min;
     }
-    ++high; // invariant: low fits, high does not
-    while (high - low > 1) {
-        const float middle = std::floor((low + high) / 2);
-        (composer.FitsAt(middle) ? low : high) = middle;
+    const float below = std::ceil(min) - 1;
+    if (below < 1 || !composer.KeepsWordsWholeAt(1)) {
+        return min;
     }
-    return low;
+    return LargestWholeSize(1, below, [&](float size) { return composer.KeepsWordsWholeAt(size); });
 }
 
 } // namespace

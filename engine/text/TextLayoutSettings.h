@@ -41,7 +41,8 @@ struct TextLayoutSettings {
 
     bool wordWrapping = true;
     // Shrinks the size from maxFontSize in whole pixels down to minFontSize until the text fits
-    // the rectangle without breaking inside a word; fontSize is then ignored.
+    // the rectangle without breaking inside a word; fontSize is then ignored. A word too long
+    // for the width even at minFontSize shrinks below it, as far as it must to stay whole.
     bool bestFit = false;
     float minFontSize = 10;
     float maxFontSize = 72;

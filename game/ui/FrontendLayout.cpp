@@ -20,6 +20,7 @@
 #include "game/ui/GameSelectScreen.h"
 #include "game/ui/InfoScreen.h"
 #include "game/ui/LayoutKit.h"
+#include "game/ui/MirroredInRightToLeft.h"
 #include "game/ui/NeutralUserAgeRequestScreen.h"
 #include "game/ui/NotificationScreen.h"
 #include "game/ui/OptionsScreen.h"
@@ -241,15 +242,17 @@ void AddHeading(const LayoutKit& kit, GameObject& root, const char* key) {
     heading.SetLocalisationKey(key);
 }
 
-// The column of rows below the heading: each row keeps its size, centred, hidden rows closing up.
-GameObject& AddColumn(GameObject& root, float width) {
+// The column of rows below the heading: each row keeps its size, centred across, hidden rows
+// closing up; `alignment` places the rows in the column's height (the middle of it, so that a
+// tall window has its space above and below the rows, not all below them).
+GameObject& AddColumn(GameObject& root, float width, Engine::TextAnchor alignment) {
     GameObject& column = GameObject::CreateUI("Rows", root.GetTransform());
     Place(column, {0.5f, 0}, {0.5f, 1}, {width, -(32 + 72 + 32) - 32}, {0, -(32 + 72 + 32 - 32) / 2});
     auto& layout = column.AddComponent<Engine::VerticalLayoutGroup>();
     layout.SetSpacing(16);
     layout.SetChildControl(false, false);
     layout.SetChildForceExpand(false, false);
-    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    layout.SetChildAlignment(alignment);
     return column;
 }
 
@@ -300,7 +303,7 @@ void BuildOptions(const LayoutKit& kit) {
     GameObject& root = screen.GetGameObject();
     AddHeading(kit, root, "OptionsScreen_Title");
     // The toggles, then the two scrollers: side by side in a wide window, stacked in a tall one.
-    GameObject& column = AddColumn(root, 480);
+    GameObject& column = AddColumn(root, 480, Engine::TextAnchor::MiddleCenter);
     GameObject& toggles = AddRowGrid(column, "Toggles", {480, 60}, 5);
     screen.musicToggle = &AddToggleRow(kit, toggles, "MusicRow", "OptionsScreen_Music");
     screen.sfxToggle = &AddToggleRow(kit, toggles, "SoundRow", "OptionsScreen_Sound");
@@ -330,18 +333,24 @@ Korvo::UI::LabelHelper& AddTopLabel(const LayoutKit& kit, GameObject& parent, co
     return label;
 }
 
-// The progress panel's pages, in the order of the selection screens.
-void AddProgressModes(ProfileScreen& screen) {
-    const std::pair<const char*, const char*> modes[] = {
-        {"capitalcities", "GameMode_Capitals"}, {"countries", "GameMode_Countries"}, {"currency", "GameMode_Currency"},
-        {"flags", "GameMode_Flags"},            {"landmarks", "GameMode_Landmarks"}, {"people", "GameMode_People"},
-        {"globe", "GameMode_Globe"},
+// The progress panel's pages, in the order of the selection screens, each with its mode's icon
+// or its country's flag.
+void AddProgressModes(const LayoutKit& kit, ProfileScreen& screen) {
+    const struct {
+        const char* guid;
+        const char* name;
+        const char* icon;
+    } modes[] = {
+        {"capitalcities", "GameMode_Capitals", "ModeCapitals"}, {"countries", "GameMode_Countries", "ModeCountries"},
+        {"currency", "GameMode_Currency", "ModeCurrencies"},    {"flags", "GameMode_Flags", "ModeFlags"},
+        {"landmarks", "GameMode_Landmarks", "ModeLandmarks"},   {"people", "GameMode_People", "ModePeople"},
+        {"globe", "GameMode_Globe", "ModeGlobe"},
     };
-    for (const auto& [guid, name] : modes) {
-        screen.progressModes.push_back({guid, name, std::string(name) + "_Desc"});
+    for (const auto& mode : modes) {
+        screen.progressModes.push_back({mode.guid, mode.name, std::string(mode.name) + "_Desc", kit.Sprite(*kit.icons, mode.icon)});
     }
     for (const RegionCard& region : RegionCards) {
-        screen.progressModes.push_back({region.guid, region.name, "GameMode_Regions_Desc"});
+        screen.progressModes.push_back({region.guid, region.name, "GameMode_Regions_Desc", kit.Sprite(*kit.flags, region.flag)});
     }
 }
 
@@ -363,6 +372,18 @@ void AddProgressPanel(const LayoutKit& kit, GameObject& root, ProfileScreen& scr
     Place(modeRow, {0, 1}, {1, 1}, {0, 76}, {0, -(64 + 38)});
     Korvo::UI::KorvoScroller& scroller = AddScroller(kit, modeRow, "Mode", {360, 76}, ButtonTextSize);
     screen.modeScroller = &scroller;
+    // The page's picture at the start side of the field, the name centred in the rest.
+    constexpr float pictureSlot = 12 + 48;
+    for (Korvo::UI::LabelHelper* label : {scroller.firstLabel.Get(), scroller.secondLabel.Get()}) {
+        RectOf(label->GetGameObject()).SetSizeDelta({-2 * pictureSlot, 0});
+    }
+    GameObject& picture = GameObject::CreateUI("ModePicture", scroller.GetTransform());
+    Place(picture, {0, 0.5f}, {0, 0.5f}, {48, 40}, {pictureSlot - 24, 0});
+    Engine::Image& pictureImage = AddImage(picture, nullptr, Engine::Color::White(), false);
+    pictureImage.SetPreserveAspect(true);
+    pictureImage.SetRaycastTarget(false);
+    picture.AddComponent<MirroredInRightToLeft>();
+    screen.modePicture = &pictureImage;
     screen.previousModeButton = scroller.prevButton.Get();
     screen.nextModeButton = scroller.nextButton.Get();
     screen.modeDescriptionLabel = &AddTopLabel(kit, panel, "ModeDescription", CaptionSize, Palette::TextSecondary, 148, 32);
@@ -414,7 +435,8 @@ void AddProgressPanel(const LayoutKit& kit, GameObject& root, ProfileScreen& scr
     empty.SetLocalisationKey("ProfileScreen_NoGamesYet");
     chart.emptyState = &empty.GetGameObject();
     screen.scoreChart = &chart;
-    AddProgressModes(screen);
+    AddProgressModes(kit, screen);
+    pictureImage.SetSprite(screen.progressModes.front().picture);
 }
 
 void BuildProfile(const LayoutKit& kit) {
@@ -423,7 +445,7 @@ void BuildProfile(const LayoutKit& kit) {
     screen.gameStatesToShowIn = {"GameStates.ProfileState"};
     GameObject& root = screen.GetGameObject();
     AddHeading(kit, root, "ProfileScreen_Title");
-    GameObject& column = AddColumn(root, 480);
+    GameObject& column = AddColumn(root, 480, Engine::TextAnchor::UpperCenter);
     // The privacy and service rows at the end side of a wide window, above the progress in a tall one.
     auto& columnShape = column.AddComponent<WindowShapeLayout>();
     columnShape.tall = {RectOf(column).SizeDelta(), RectOf(column).AnchoredPosition()};
@@ -455,10 +477,19 @@ void BuildInfo(const LayoutKit& kit) {
     screen.bizDevEmailSubjectLocKey = "InfoScreen_BusinessSubject";
     GameObject& root = screen.GetGameObject();
     AddHeading(kit, root, "InfoScreen_Title");
-    GameObject& column = AddColumn(root, 720);
+    // As wide as a tall window leaves within its outer margins.
+    constexpr float columnWidth = 720 - 2 * 32;
+    GameObject& column = AddColumn(root, columnWidth, Engine::TextAnchor::MiddleCenter);
 
+    // The game's mark over what the screen tells.
+    GameObject& emblem = GameObject::CreateUI("Emblem", column.GetTransform());
+    RectOf(emblem).SetSizeDelta({96, 96});
+    AddImage(emblem, kit.Sprite(*kit.icons, "ModeGlobe"), Palette::Accent, false).SetRaycastTarget(false);
+    Korvo::UI::LabelHelper& name = AddLabel(kit, column, "GameName", TitleSize, Palette::TextPrimary);
+    RectOf(name.GetGameObject()).SetSizeDelta({columnWidth, 64});
+    name.SetLabelOriginalText("Zemlo");
     Korvo::UI::LabelHelper& privacy = AddLabel(kit, column, "PrivacyLabel", BodySize, Palette::TextPrimary);
-    RectOf(privacy.GetGameObject()).SetSizeDelta({720, 150});
+    RectOf(privacy.GetGameObject()).SetSizeDelta({columnWidth, 150});
     privacy.Label()->SetWordWrapping(true);
     privacy.SetLocalisationKey(screen.websiteUrl.empty() ? screen.privacyWithoutWebsiteLocKey : screen.privacyLocKey);
     screen.privacyLabel = &privacy;
@@ -466,7 +497,7 @@ void BuildInfo(const LayoutKit& kit) {
                                                              {"BizDevLabel", "InfoScreen_BusinessAddress"}};
     for (const auto& [name, key] : addresses) {
         Korvo::UI::LabelHelper& label = AddLabel(kit, column, name, BodySize, Palette::TextSecondary);
-        RectOf(label.GetGameObject()).SetSizeDelta({720, 44});
+        RectOf(label.GetGameObject()).SetSizeDelta({columnWidth, 44});
         label.SetLocalisationKey(key);
         (std::string_view(name) == "SupportLabel" ? screen.supportLabel : screen.bizDevLabel) = &label;
     }

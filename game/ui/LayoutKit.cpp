@@ -15,6 +15,7 @@
 #include "game/ui/ButtonMotion.h"
 #include "game/ui/DriftingMap.h"
 #include "game/ui/FocusRing.h"
+#include "game/ui/HighlightOutline.h"
 #include "game/ui/HitArea.h"
 #include "game/ui/MirroredInRightToLeft.h"
 #include "game/ui/PillToggle.h"
@@ -207,6 +208,16 @@ Korvo::UI::KorvoButton& AddCard(const LayoutKit& kit, GameObject& parent, const 
     GameObject& object = GameObject::CreateUI(name, parent.GetTransform());
     const Palette::ButtonFamily surface{Palette::Surface, Palette::SurfaceRaised, Palette::Surface, Palette::Surface, Palette::TextPrimary};
     Korvo::UI::KorvoButton& button = AddButtonFace(kit, object, surface, "CardFace", "CardShadow", true);
+    // The outline: the card's shape behind its face, which stands 2 units in from every edge.
+    GameObject& outline = GameObject::CreateUI("Outline", object.GetTransform());
+    Stretch(outline);
+    outline.GetTransform().SetSiblingIndex(1);
+    AddImage(outline, kit.Sprite(*kit.interface, "CardFace"), Palette::Divider, true).SetRaycastTarget(false);
+    auto& highlight = outline.AddComponent<HighlightOutline>();
+    highlight.control = &button;
+    highlight.normal = Palette::Divider;
+    highlight.highlighted = Palette::Accent;
+    RectOf(object.GetTransform().Find("Face")->GetGameObject()).SetSizeDelta({-4, -4});
     GameObject& pictureObject = GameObject::CreateUI("Picture", object.GetTransform());
     Place(pictureObject, {0.5f, 1}, {0.5f, 1}, pictureSize, {0, -20 - pictureSize.y / 2});
     Engine::Image& image = AddImage(pictureObject, std::move(picture), Engine::Color::White(), false);
@@ -277,6 +288,7 @@ Engine::Toggle& AddToggleRow(const LayoutKit& kit, GameObject& parent, const std
     Korvo::UI::LabelHelper& label = AddLabel(kit, row, "Label", BodySize, Palette::TextPrimary);
     Place(label.GetGameObject(), {0, 0}, {1, 1}, {-96, 0}, {-48, 0});
     label.GetGameObject().AddComponent<StartAlignedLabel>();
+    label.GetGameObject().AddComponent<MirroredInRightToLeft>();
     label.SetLocalisationKey(key);
 
     GameObject& switchObject = GameObject::CreateUI("Switch", row.GetTransform());
@@ -295,6 +307,7 @@ Engine::Toggle& AddToggleRow(const LayoutKit& kit, GameObject& parent, const std
     toggle.colors.highlightedColor = Palette::Hex(0xDDE4F5);
     toggle.graphic = &on;
     switchObject.AddComponent<PillToggle>().knob = &RectOf(knob);
+    switchObject.AddComponent<MirroredInRightToLeft>();
     AddButtonSounds(kit, switchObject);
     AddFocusRing(kit, toggle, "FocusRingPill");
     return toggle;

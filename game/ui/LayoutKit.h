@@ -142,7 +142,8 @@ Engine::GameObject& AddCardGrid(Engine::GameObject& root, Engine::Vector2 cellSi
 // "Tint" layers that its animator (the "Animators/Background" controller, returned) fades.
 Engine::Animator& AddBackdrop(const LayoutKit& kit, Engine::GameObject& root);
 
-// A pill switch (grey track, green when on, white knob) with its localised label at its start side.
+// A pill switch (grey track, green when on, white knob) with its localised label at its start side;
+// the row mirrors in right-to-left languages (the switch at the left end, its knob on at the left).
 Engine::Toggle& AddToggleRow(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name, const char* key);
 
 // A scroller "<value>Scroller" of `fieldSize` centred in `parent`, its two labels in `textSize`,

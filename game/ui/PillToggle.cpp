@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
+#include "game/ui/MirroredInRightToLeft.h"
 
 namespace Zemlo::UI {
 
@@ -11,7 +12,10 @@ void PillToggle::LateUpdate() {
     if (rect == nullptr || toggle == nullptr) {
         return;
     }
-    const Engine::Vector2 target{toggle->IsOn() ? travel : -travel, 0};
+    // The end side is the left one in a mirrored (right-to-left) row.
+    const MirroredInRightToLeft* mirror = GetGameObject().GetComponent<MirroredInRightToLeft>();
+    const float endSide = mirror != nullptr && mirror->IsMirrored() ? -travel : travel;
+    const Engine::Vector2 target{toggle->IsOn() ? endSide : -endSide, 0};
     if (rect->AnchoredPosition() != target) {
         rect->SetAnchoredPosition(target);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // PillToggle: the pill switch's knob, at the end side of its track while the toggle on the same
-// object is on and at the start side while it is off.
+// object is on and at the start side while it is off: the left end is the end side when a
+// MirroredInRightToLeft on the object has mirrored it.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

@@ -139,6 +139,9 @@ void ProfileScreen::ShowProgress(int index) {
     if (Korvo::UI::LabelHelper* description = modeDescriptionLabel.Get()) {
         description->SetLocalisationKey(mode.descriptionKey);
     }
+    if (Engine::Image* picture = modePicture.Get()) {
+        picture->SetSprite(mode.picture);
+    }
     if (Korvo::UI::LabelHelper* label = highScoreValue.Get()) {
         label->SetLabelOriginalText(Korvo::Text::Formatting::FormatNumber(statistics.highScore));
     }

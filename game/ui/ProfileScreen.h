@@ -9,10 +9,13 @@
 // last scores (the chart) from the GameHistory store entry, read each time the screen shows.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/KorvoButton.h"
 #include "framework/ui/KorvoScroller.h"
@@ -34,14 +37,17 @@ public:
     Engine::Ref<Korvo::UI::KorvoButton> deleteCollectedDataButton;
     Engine::Ref<Korvo::UI::KorvoButton> backButton;
 
-    // A page of the progress panel: the mode's GUID and the keys of its name and description.
+    // A page of the progress panel: the mode's GUID, the keys of its name and description, and
+    // its picture (the mode's icon, or the flag of a region's country).
     struct ProgressMode {
         std::string guid;
         std::string nameKey;
         std::string descriptionKey;
+        std::shared_ptr<const Engine::Sprite> picture;
     };
     std::vector<ProgressMode> progressModes;
     Engine::Ref<Korvo::UI::KorvoScroller> modeScroller;
+    Engine::Ref<Engine::Image> modePicture;
     Engine::Ref<Korvo::UI::KorvoButton> previousModeButton;
     Engine::Ref<Korvo::UI::KorvoButton> nextModeButton;
     Engine::Ref<Korvo::UI::LabelHelper> modeDescriptionLabel;

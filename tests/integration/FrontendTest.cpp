@@ -844,7 +844,10 @@ TEST_F(FrontendTest, TheFocusRingFollowsTheSelectionOfKeysAndTheStick) {
         EXPECT_EQ(ControlsWithRingShown(), std::vector<std::string>{selected()});
         for (const auto& card : cards.cards) {
             const float offset = card.button->GetGameObject().GetComponent<Zemlo::UI::ButtonMotion>()->Offset();
-            EXPECT_EQ(offset, card.button->GetGameObject().Name() == selected() ? Zemlo::UI::CardLift : 0.0f) << card.gameModeGUID;
+            const bool isSelected = card.button->GetGameObject().Name() == selected();
+            EXPECT_EQ(offset, isSelected ? Zemlo::UI::CardLift : 0.0f) << card.gameModeGUID;
+            const auto* outline = card.button->GetTransform().Find("Outline")->GetGameObject().GetComponent<Engine::Image>();
+            EXPECT_EQ(outline->GetColor(), isSelected ? Zemlo::UI::Palette::Accent : Zemlo::UI::Palette::Divider) << card.gameModeGUID;
         }
 
         states->ChangeState<GameStates::OptionsState>();
@@ -883,6 +886,56 @@ TEST_F(FrontendTest, TheBackButtonMirrorsInRightToLeftLanguages) {
         EXPECT_NEAR(c.onTheRight ? 1280 - corners[2].x : corners[0].x, 32, 0.5f);
         EXPECT_EQ(back.Find("Icon")->LocalScale().x, c.onTheRight ? -1.0f : 1.0f);
         EXPECT_EQ(back.GetGameObject().GetComponent<Zemlo::UI::MirroredInRightToLeft>()->IsMirrored(), c.onTheRight);
+        states->ChangeState<GameStates::TitleState>();
+        ShowTitle();
+    }
+    Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
+}
+
+// A toggle row reads from its start side: in English the label on the left and the switch at the
+// right end, its knob on at the right; in Arabic the row mirrored, the switch at the left end with
+// its knob on at the left, the label right-aligned; and back again. A tap on the switch still
+// toggles it.
+TEST_F(FrontendTest, ToggleRowsMirrorInRightToLeftLanguages) {
+    ShowTitle();
+    struct Case {
+        Korvo::Language::Language language;
+        bool mirrored;
+    };
+    for (const Case c : {Case{Korvo::Language::Language::Arabic, true}, Case{Korvo::Language::Language::EnglishGB, false},
+                         Case{Korvo::Language::Language::Arabic, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [language = c.language] { return language; };
+        states->ChangeState<GameStates::OptionsState>();
+        auto& options = ShowScreen<Zemlo::UI::OptionsScreen>();
+        Engine::Toggle& toggle = *options.musicToggle;
+        ASSERT_TRUE(toggle.IsOn());
+        const auto centreX = [](Engine::Transform& transform) {
+            const auto corners = static_cast<Engine::RectTransform&>(transform).GetWorldCorners();
+            return (corners[0].x + corners[2].x) / 2;
+        };
+        const auto edges = [](Engine::Transform& transform) {
+            const auto corners = static_cast<Engine::RectTransform&>(transform).GetWorldCorners();
+            return std::pair{corners[0].x, corners[2].x};
+        };
+        Engine::Transform& row = *toggle.GetTransform().Parent();
+        Engine::Transform& label = *row.Find("Label");
+        const auto [rowLeft, rowRight] = edges(row);
+        const auto [switchLeft, switchRight] = edges(toggle.GetTransform());
+        EXPECT_EQ(centreX(toggle.GetTransform()) < centreX(label), c.mirrored);
+        EXPECT_NEAR(c.mirrored ? switchLeft - rowLeft : rowRight - switchRight, 0, 0.5f);
+        EXPECT_EQ(label.GetGameObject().GetComponent<Engine::TextLabel>()->GetHorizontalAlignment(),
+                  c.mirrored ? Engine::HorizontalAlignment::Right : Engine::HorizontalAlignment::Left);
+        Engine::Transform& knob = *toggle.GetTransform().Find("Knob");
+        EXPECT_EQ(centreX(knob) < centreX(toggle.GetTransform()), c.mirrored) << "the knob of a switch that is on at the end side";
+
+        TapOnShown("Rows/Toggles/MusicRow/Switch");
+        Step(2);
+        EXPECT_FALSE(toggle.IsOn());
+        EXPECT_EQ(centreX(knob) > centreX(toggle.GetTransform()), c.mirrored) << "off: at the start side";
+        TapOnShown("Rows/Toggles/MusicRow/Switch");
+        Step(2);
+        EXPECT_TRUE(toggle.IsOn());
         states->ChangeState<GameStates::TitleState>();
         ShowTitle();
     }

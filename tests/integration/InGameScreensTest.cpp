@@ -593,7 +593,13 @@ TEST_F(InGameScreensTest, TheProfileChartShowsTheStoredHistoryOfAMode) {
     EXPECT_EQ(profile->highScoreValue->Label()->Text(), Korvo::Text::Formatting::FormatNumber(best));
     EXPECT_EQ(profile->accuracyValue->Label()->Text(), "25%");
 
+    // Each page shows its mode's icon, a regional page its country's flag.
+    const auto picture = [&] { return profile->modePicture->GetSprite() ? profile->modePicture->GetSprite()->Name() : ""; };
+    EXPECT_EQ(picture(), "ModeFlags");
+    pageTo("regionsitaly");
+    EXPECT_EQ(picture(), "IT");
     pageTo("people");
+    EXPECT_EQ(picture(), "ModePeople");
     EXPECT_TRUE(chart.Values().empty());
     EXPECT_TRUE(chart.emptyState->ActiveSelf());
     EXPECT_EQ(profile->gamesPlayedValue->Label()->Text(), "0");

@@ -175,6 +175,60 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestWholeSizeThatFits) {
     EXPECT_FALSE(tooLong.fits);
 }
 
+// A word too long for the width at the floor shrinks below it rather than break; text that is
+// only too long for the height stays at the floor. Mode names as the game-select cards lay them
+// out in bold (228 x 56 units, 21..30 pixels).
+TEST_F(TextLayoutTest, BestFitShrinksBelowTheFloorRatherThanBreakAWord) {
+    const struct {
+        const char* language;
+        const char* text;
+    } cases[] = {
+        {"ru", "Достопримечательности"},
+        {"de", "Sehenswürdigkeiten"},
+        {"nl", "Bezienswaardigheden"},
+        {"hi", "प्रसिद्ध स्थल"},
+        {"en", "Landmarks"},
+    };
+    for (const auto& [language, text] : cases) {
+        SCOPED_TRACE(language);
+        TextLayoutSettings card = Settings(language, 0, 228, 56);
+        card.bold = true;
+        card.bestFit = true;
+        card.minFontSize = 21;
+        card.maxFontSize = 30;
+        const TextLayoutResult fitted = Layout(text, card);
+        EXPECT_TRUE(fitted.fits);
+        EXPECT_LE(fitted.width, 228);
+        const std::u32string codePoints = CodePoints(text);
+        for (const Engine::TextLine& wrapped : fitted.lines) {
+            EXPECT_TRUE(wrapped.firstCharacter == 0 || codePoints[wrapped.firstCharacter - 1] == U' ') << wrapped.firstCharacter;
+        }
+        if (fitted.fontSize < 21) {
+            // Only as far below the floor as the word needs.
+            TextLayoutSettings larger = card;
+            larger.bestFit = false;
+            larger.fontSize = fitted.fontSize + 1;
+            EXPECT_FALSE(Layout(text, larger).fits);
+        }
+    }
+
+    TextLayoutSettings card = Settings("ru", 0, 228, 56);
+    card.bold = true;
+    card.bestFit = true;
+    card.minFontSize = 21;
+    card.maxFontSize = 30;
+    EXPECT_LT(Layout("Достопримечательности", card).fontSize, 21) << "the floor splits this word";
+
+    // Many short words in too little height: at the floor, not below it.
+    TextLayoutSettings line = Settings("en", 0, 300, 30);
+    line.bestFit = true;
+    line.minFontSize = 20;
+    line.maxFontSize = 30;
+    const TextLayoutResult crowded = Layout("one two three four five six seven eight nine ten", line);
+    EXPECT_EQ(crowded.fontSize, 20);
+    EXPECT_FALSE(crowded.fits);
+}
+
 TEST_F(TextLayoutTest, AlignmentMovesTheTextInsideTheRectangle) {
     const float width = 400;
     const float height = 200;

@@ -189,13 +189,17 @@ TEST_F(TextLayoutTest, BestFitShrinksBelowTheFloorRatherThanBreakAWord) {
         {"hi", "प्रसिद्ध स्थल"},
         {"en", "Landmarks"},
     };
-    for (const auto& [language, text] : cases) {
-        SCOPED_TRACE(language);
+    const auto cardName = [](const char* language) {
         TextLayoutSettings card = Settings(language, 0, 228, 56);
         card.bold = true;
         card.bestFit = true;
         card.minFontSize = 21;
         card.maxFontSize = 30;
+        return card;
+    };
+    for (const auto& [language, text] : cases) {
+        SCOPED_TRACE(language);
+        const TextLayoutSettings card = cardName(language);
         const TextLayoutResult fitted = Layout(text, card);
         EXPECT_TRUE(fitted.fits);
         EXPECT_LE(fitted.width, 228);
@@ -212,12 +216,7 @@ TEST_F(TextLayoutTest, BestFitShrinksBelowTheFloorRatherThanBreakAWord) {
         }
     }
 
-    TextLayoutSettings card = Settings("ru", 0, 228, 56);
-    card.bold = true;
-    card.bestFit = true;
-    card.minFontSize = 21;
-    card.maxFontSize = 30;
-    EXPECT_LT(Layout("Достопримечательности", card).fontSize, 21) << "the floor splits this word";
+    EXPECT_LT(Layout("Достопримечательности", cardName("ru")).fontSize, 21) << "the floor splits this word";
 
     // Many short words in too little height: at the floor, not below it.
     TextLayoutSettings line = Settings("en", 0, 300, 30);

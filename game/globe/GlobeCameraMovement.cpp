@@ -17,6 +17,7 @@
 #include "game/states/InGameState.h"
 
 float GlobeCameraMovement::AnimT = 1.0f;
+Engine::Rect GlobeCameraMovement::FreeViewport{0, 0, 1, 1};
 
 namespace {
 
@@ -160,8 +161,9 @@ void GlobeCameraMovement::SetRadius(float radius) {
 
 void GlobeCameraMovement::PlaceCamera(Engine::Quaternion rotation) {
     const Engine::Vector3 globeCentre = globe ? globe->WorldBounds().center : Engine::Vector3::Zero();
+    const Engine::Vector2 offset = xyOffset + framingOffset;
     const Engine::Vector3 position = globeCentre + (rotation * Engine::Vector3::Back()) * currentRadius +
-                                     rotation * Engine::Vector3{xyOffset.x, xyOffset.y, 0.0f};
+                                     rotation * Engine::Vector3{offset.x, offset.y, 0.0f};
     Engine::Transform& transform = GetTransform();
     transform.SetPosition(position);
     transform.SetRotation(rotation);
@@ -184,6 +186,33 @@ float GlobeCameraMovement::NarrowerAxisFieldOfView() const {
     return cameraRef->FieldOfView();
 }
 
+float GlobeCameraMovement::ZoomedInRadius(const Engine::Bounds& target) const {
+    // The free part's smaller side as a share of the screen's narrower side, which the field of
+    // view spans.
+    float share = 1.0f;
+    const Engine::Vector2Int screen = ScreenSize();
+    if (screen.x > 0 && screen.y > 0) {
+        const float narrower = static_cast<float>(std::min(screen.x, screen.y));
+        share = std::min({1.0f, FreeViewport.width * static_cast<float>(screen.x) / narrower,
+                          FreeViewport.height * static_cast<float>(screen.y) / narrower});
+    }
+    share = std::max(share, 0.05f); // a free part too thin to frame in still gives a distance
+    const float fitted = target.extents.Magnitude() * zoomMargin / std::sin(NarrowerAxisFieldOfView() * Engine::Mathf::Deg2Rad);
+    return std::max(minimumRadius, fitted / share + GlobeRadius);
+}
+
+Engine::Vector2 GlobeCameraMovement::FramingAt(float depth) const {
+    const Engine::Vector2Int screen = ScreenSize();
+    if (!cameraRef || screen.x <= 0 || screen.y <= 0) {
+        return {};
+    }
+    const float halfHeight = std::tan(cameraRef->FieldOfView() * 0.5f * Engine::Mathf::Deg2Rad) * depth;
+    const float halfWidth = halfHeight * cameraRef->Aspect(screen);
+    // The free part's centre from -1 to 1 across the screen; the camera moves the other way.
+    const Engine::Vector2 centre = FreeViewport.Center();
+    return {-(2.0f * centre.x - 1.0f) * halfWidth, -(2.0f * centre.y - 1.0f) * halfHeight};
+}
+
 void GlobeCameraMovement::StepFlight() {
     const float now = Engine::Time::GameTime();
     Engine::Transform& transform = GetTransform();
@@ -198,6 +227,7 @@ void GlobeCameraMovement::StepFlight() {
         prevZoomTarget = zoomTarget;
         prevRot = transform.Rotation();
         prevRadius = currentRadius;
+        prevFramingOffset = framingOffset;
         spaceRadius = currentRadius + duration * maxSpaceRadius;
         AnimT = 0.0f;
     } else {
@@ -206,7 +236,6 @@ void GlobeCameraMovement::StepFlight() {
                     : 1.0f;
     }
 
-    const float fieldOfView = NarrowerAxisFieldOfView();
     const Engine::Bounds targetBounds = zoomTarget ? zoomTarget->WorldBounds() : Engine::Bounds{};
     const Engine::Vector3 globeCentre = globe ? globe->WorldBounds().center : Engine::Vector3::Zero();
 
@@ -214,14 +243,14 @@ void GlobeCameraMovement::StepFlight() {
     if (AnimT <= 0.5f) {
         currentRadius = Easings::Interpolate(prevRadius, spaceRadius, 2.0f * AnimT, Ease);
     } else {
-        const float zoomedIn = std::max(minimumRadius, targetBounds.extents.Magnitude() * zoomMargin /
-                                                               std::sin(fieldOfView * Engine::Mathf::Deg2Rad) +
-                                                           GlobeRadius);
-        currentRadius = Easings::Interpolate(spaceRadius, zoomedIn, 2.0f * (AnimT - 0.5f), Ease);
+        currentRadius = Easings::Interpolate(spaceRadius, ZoomedInRadius(targetBounds), 2.0f * (AnimT - 0.5f), Ease);
     }
+    const Engine::Vector2 framing = FramingAt(currentRadius - (targetBounds.center - globeCentre).Magnitude());
+    const float along = Easings::Interpolate(AnimT, Ease);
+    framingOffset = prevFramingOffset + (framing - prevFramingOffset) * along;
 
     const Engine::Vector3 sum = globeCentre + targetBounds.center;
     const Engine::Vector3 direction = sum.Magnitude() < 0.00001f ? Engine::Vector3::Zero() : sum.Normalized();
     const Engine::Quaternion targetRotation = Engine::Quaternion::LookRotation(direction * -1.0f, Engine::Vector3::Up());
-    PlaceCamera(Engine::Quaternion::Slerp(prevRot, targetRotation, Easings::Interpolate(AnimT, Ease)));
+    PlaceCamera(Engine::Quaternion::Slerp(prevRot, targetRotation, along));
 }

@@ -4,8 +4,11 @@
 // the camera out from the globe and back in over the new target, facing the globe's centre, and
 // lasts longer the further the targets lie apart. Outside play the target is the globe itself and
 // the camera stays where it is. The in-game state waits for AnimT to reach 1 before it shows a
-// question. While the globe is explored outside play, FlyTo starts the same flights and the
-// player turns and zooms the camera between them.
+// question. A landed country is framed inside FreeViewport, the part of the screen that what is
+// drawn over the globe leaves free: the camera pulls back as far as that part is smaller than the
+// screen's narrower side and moves in its view plane to put the country at that part's centre.
+// While the globe is explored outside play, FlyTo starts the same flights and the player turns
+// and zooms the camera between them.
 
 #include <string>
 
@@ -50,6 +53,9 @@ public:
     // Progress of the current flight, 0 to 1; 1 while no flight is under way (and while no
     // GlobeCameraMovement is enabled).
     static float AnimT;
+    // The part of the screen left free over the globe, in viewport units (0 to 1, +Y up); the
+    // whole screen unless the in-play layout says otherwise.
+    static Engine::Rect FreeViewport;
 
     // The bare country name of a country key: every "CountryData_" removed.
     static std::string BareCountryName(const std::string& countryKey);
@@ -78,6 +84,11 @@ public:
     float DefaultFieldOfView() const { return defaultFieldOfView; }
     // The field of view across the narrower screen axis, degrees.
     float NarrowerAxisFieldOfView() const;
+    // The landed distance from the globe's centre for `target` framed in FreeViewport.
+    float ZoomedInRadius(const Engine::Bounds& target) const;
+    // The camera's move in its view plane, on top of xyOffset, that puts the current target's
+    // centre at FreeViewport's centre.
+    Engine::Vector2 FramingOffset() const { return framingOffset; }
 
 protected:
     void Awake() override;
@@ -97,6 +108,9 @@ private:
     // Places the camera `currentRadius` from the globe's centre, turned by `rotation` and moved
     // by xyOffset in its view plane.
     void PlaceCamera(Engine::Quaternion rotation);
+    // The view-plane move that shows a point on the camera's axis `depth` in front of it at
+    // FreeViewport's centre.
+    Engine::Vector2 FramingAt(float depth) const;
 
     Engine::Ref<Engine::Camera> cameraRef;
     float defaultFieldOfView = 60.0f;
@@ -107,5 +121,7 @@ private:
     float prevRadius = 0.0f;
     float spaceRadius = 0.0f;
     Engine::Quaternion prevRot = Engine::Quaternion::Identity();
+    Engine::Vector2 framingOffset{};
+    Engine::Vector2 prevFramingOffset{};
     bool flyingOutsidePlay = false;
 };

@@ -63,14 +63,16 @@ Engine::Rect GlobeMiniMap::ViewportFor(Engine::Vector2Int screenSize) const {
     if (screenSize.x <= 0 || screenSize.y <= 0) {
         return minimapCamera ? minimapCamera->ViewportRect() : Engine::Rect{0, 0, 1, 1};
     }
-    const float width = static_cast<float>(screenSize.x);
-    const float height = static_cast<float>(screenSize.y);
-    float w = cameraMaxSize;
-    float h = cameraMaxSize;
-    if (width >= height) {
-        h = cameraMaxSize * width / height;
+    return SquareViewport({static_cast<float>(screenSize.x), static_cast<float>(screenSize.y)}, cameraMaxSize);
+}
+
+Engine::Rect GlobeMiniMap::SquareViewport(Engine::Vector2 size, float share) {
+    float w = share;
+    float h = share;
+    if (size.x >= size.y) {
+        h = share * size.x / size.y;
     } else {
-        w = cameraMaxSize * height / width;
+        w = share * size.y / size.x;
     }
     return {0.0f, 1.0f - h, w, h};
 }

@@ -20,12 +20,16 @@ public:
     // Take the main camera's rotation; otherwise stay level and look back at the globe.
     bool shouldTilt = true;
     // The viewport's side as a fraction of the screen's larger side.
-    float cameraMaxSize = 0.2f;
+    static constexpr float DefaultMaxSize = 0.2f;
+    float cameraMaxSize = DefaultMaxSize;
 
     // Follows the main camera: the same direction from the globe's centre at distance -radius.
     void FollowEarthCamera();
     // The square top-left viewport for a screen of `screenSize`, in viewport units.
     Engine::Rect ViewportFor(Engine::Vector2Int screenSize) const;
+    // The top-left square whose side is `share` of the larger side of a screen of `size` (both
+    // sides above zero), in viewport units.
+    static Engine::Rect SquareViewport(Engine::Vector2 size, float share);
 
 protected:
     void Awake() override;

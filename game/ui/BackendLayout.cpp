@@ -22,6 +22,7 @@
 #include "game/ui/AnswerButton.h"
 #include "game/ui/ButtonType.h"
 #include "game/ui/FlagImage.h"
+#include "game/ui/GlobePlayLayout.h"
 #include "game/ui/GridLayoutGroupAutoSizer.h"
 #include "game/ui/InGameScreen_Backgrounds.h"
 #include "game/ui/InGameScreen_Buttons.h"
@@ -52,21 +53,6 @@ constexpr float TallAnswersHeight = 442;
 constexpr float GlobeAnswersHeight = 260 + 148;
 constexpr float BarGap = 12;
 constexpr float BarHeight = 16;
-// In globe play the prompt keeps a band at the top, beside the mini-map, whose square takes a
-// fifth of the window's larger side (256 units in both reference shapes) in the top-left corner;
-// the countdown bar runs under the band, clear of the lit country in the middle.
-constexpr float MiniMapSide = 256;
-constexpr float GlobePromptStart = MiniMapSide + 16;
-constexpr WindowShapeLayout::Shape GlobeBand(float canvasWidth, float height) {
-    const float width = canvasWidth - 24 - GlobePromptStart;
-    return {{width, height}, {GlobePromptStart + width / 2 - canvasWidth / 2, -Margin - height / 2}};
-}
-constexpr WindowShapeLayout::Shape GlobePromptWide = GlobeBand(1280, 150);
-constexpr WindowShapeLayout::Shape GlobePromptTall = GlobeBand(720, 220);
-constexpr WindowShapeLayout::Shape BarUnder(const WindowShapeLayout::Shape& band) {
-    return {{band.size.x - 2 * 24, BarHeight}, {band.position.x, band.position.y - band.size.y / 2 - BarGap - BarHeight / 2}};
-}
-
 // An answer's face inside its grid cell leaves this much of the cell free, the gutter between
 // neighbours; its tick or cross and its key hint.
 constexpr Vector2 AnswerInset{16, 8};
@@ -135,7 +121,7 @@ void BuildBackgrounds(const LayoutKit& kit) {
     root.SetActive(true);
 }
 
-void BuildPrompt(const LayoutKit& kit, bool globe, bool rightToLeft) {
+InGameScreen_Prompt& BuildPrompt(const LayoutKit& kit, bool globe, bool rightToLeft) {
     auto& screen = MakeScreen<InGameScreen_Prompt>(kit, "InGameScreen_Prompt", 0, "Animators/Screen");
     screen.visibilityCondition = Korvo::UI::Screen::VisibilityCondition::ScriptControlsVisibility;
     GameObject& root = screen.GetGameObject();
@@ -150,12 +136,10 @@ void BuildPrompt(const LayoutKit& kit, bool globe, bool rightToLeft) {
     const float tallTop = AnswersBottom + TallAnswersHeight + BarGap + BarHeight + BarGap;
     for (GameObject* object : {&tint, &panel}) {
         Place(*object, {0.5f, 1}, {0.5f, 1});
-        auto& shape = object->AddComponent<WindowShapeLayout>();
         if (globe) {
-            shape.wide = GlobePromptWide;
-            shape.tall = GlobePromptTall;
-            continue;
+            continue; // laid out along the top beside the mini-map by GlobePlayLayout
         }
+        auto& shape = object->AddComponent<WindowShapeLayout>();
         const float wideHeight = 720 - Margin - wideTop;
         const float tallHeight = 1280 - Margin - tallTop;
         shape.wide = {{1280 - 2 * 32, wideHeight}, {0, -Margin - wideHeight / 2}};
@@ -222,6 +206,7 @@ void BuildPrompt(const LayoutKit& kit, bool globe, bool rightToLeft) {
     stageAnimator.SetController(kit.Controller("Animators/Prompt"));
     screen.stageAnimator = &stageAnimator;
     root.SetActive(true);
+    return screen;
 }
 
 Korvo::UI::KorvoButton& AddAnswerButton(const LayoutKit& kit, GameObject& grid, int index, bool rightToLeft,
@@ -306,7 +291,7 @@ Engine::ParticleSystem& AddEffect(const LayoutKit& kit, GameObject& root, const 
     return system;
 }
 
-void BuildButtons(const LayoutKit& kit, bool globe, bool rightToLeft) {
+InGameScreen_Buttons& BuildButtons(const LayoutKit& kit, bool globe, bool rightToLeft) {
     auto& screen = MakeScreen<InGameScreen_Buttons>(kit, "InGameScreen_Buttons", 1, "Animators/Screen");
     // The answers come and go with every question, whose own sounds say enough.
     screen.transitionIn = nullptr;
@@ -327,10 +312,7 @@ void BuildButtons(const LayoutKit& kit, bool globe, bool rightToLeft) {
     // The countdown bar just above the answers, or under the prompt's band over the globe.
     GameObject& bar = GameObject::CreateUI("Countdown", globe ? root.GetTransform() : answers.GetTransform());
     if (globe) {
-        Place(bar, {0.5f, 1}, {0.5f, 1});
-        auto& barShape = bar.AddComponent<WindowShapeLayout>();
-        barShape.wide = BarUnder(GlobePromptWide);
-        barShape.tall = BarUnder(GlobePromptTall);
+        Place(bar, {0.5f, 1}, {0.5f, 1}); // under the prompt's band, laid out by GlobePlayLayout
     } else {
         Place(bar, {0, 1}, {1, 1}, {-2 * 46, BarHeight}, {0, BarGap + BarHeight / 2});
     }
@@ -377,6 +359,17 @@ void BuildButtons(const LayoutKit& kit, bool globe, bool rightToLeft) {
     screen.wrongAnswerSFX = kit.Sound("Audio/SFX/AnswerWrong");
     screen.sparklesSFX = kit.Sound("Audio/SFX/Sparkles");
     root.SetActive(true);
+    return screen;
+}
+
+// Over the globe: the prompt's band and the countdown bar beside the mini-map, and the part of
+// the window the answers leave free for the lit country.
+void LayOutOverTheGlobe(InGameScreen_Prompt& prompt, InGameScreen_Buttons& buttons) {
+    auto& layout = prompt.GetGameObject().AddComponent<GlobePlayLayout>();
+    layout.band = &RectOf(prompt.GetTransform().Find("Stage/Panel")->GetGameObject());
+    layout.bandGlow = &RectOf(prompt.GetTransform().Find("Stage/Tint")->GetGameObject());
+    layout.countdown = &RectOf(buttons.GetTransform().Find("Countdown")->GetGameObject());
+    layout.answers = buttons.answerGrid;
 }
 
 // A white pill of the footer whose colour the footer flashes, with black content.
@@ -472,8 +465,11 @@ void BackendLayout::Build(Engine::DataAssetStore& store) {
         BuildBackgrounds(kit);
         const bool rightToLeft = Korvo::Language::Localisation::IsLanguageRightToLeftReadingOrder(
             Korvo::Language::Localisation::CurrentSystemLanguage());
-        BuildPrompt(kit, globe, rightToLeft);
-        BuildButtons(kit, globe, rightToLeft);
+        InGameScreen_Prompt& prompt = BuildPrompt(kit, globe, rightToLeft);
+        InGameScreen_Buttons& buttons = BuildButtons(kit, globe, rightToLeft);
+        if (globe) {
+            LayOutOverTheGlobe(prompt, buttons);
+        }
         BuildFooter(kit);
         BuildPracticeFooter(kit);
         BuildResultsScreens(kit);

@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Vector2Int.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -45,6 +46,9 @@
 #include "game/states/PostGameState.h"
 #include "game/states/PreGameState.h"
 #include "game/states/TitleState.h"
+#include "game/globe/GlobeCameraMovement.h"
+#include "game/globe/GlobeMiniMap.h"
+#include "game/ui/GlobePlayLayout.h"
 #include "game/ui/GridLayoutGroupAutoSizer.h"
 #include "game/ui/InGameScreen_Backgrounds.h"
 #include "game/ui/InGameScreen_Buttons.h"
@@ -753,3 +757,133 @@ INSTANTIATE_TEST_SUITE_P(Languages, InGameGoldenTest,
                          [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Over the globe, in play.
+class GlobePlayTest : public InGameScreensTest {
+protected:
+    struct Window {
+        const char* name;
+        Engine::Vector2Int size;
+    };
+    // Portrait 9:16, 9:19.5 and 9:21; landscape 16:9, 16:10, 4:3 and 21:9.
+    static constexpr Window Windows[] = {{"9:16", {720, 1280}},  {"9:19.5", {720, 1560}}, {"9:21", {720, 1680}}, {"16:9", {1280, 720}},
+                                         {"16:10", {1280, 800}}, {"4:3", {960, 720}},     {"21:9", {1680, 720}}};
+
+    // A practice session of the globe (no timer moves it on), in a window of `size`.
+    void StartGlobe(Engine::Vector2Int size) {
+        Boot(size);
+        StartSession("globe", true);
+    }
+    void Resize(Engine::Vector2Int size) {
+        nullRenderer->SetOutputSize(size);
+        Step(3);
+    }
+    static Engine::Rect RectOf(Engine::Transform& transform) {
+        const auto corners = static_cast<Engine::RectTransform&>(transform).GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+    static Engine::Rect InPixels(const Engine::Rect& viewport, Engine::Vector2Int size) {
+        const auto w = static_cast<float>(size.x);
+        const auto h = static_cast<float>(size.y);
+        return {viewport.x * w, viewport.y * h, viewport.width * w, viewport.height * h};
+    }
+    static GlobeCameraMovement& Movement() { return *Engine::GameObject::Find("Main Camera")->GetComponent<GlobeCameraMovement>(); }
+    Zemlo::UI::GlobePlayLayout& Layout() { return *FindScreen<Zemlo::UI::InGameScreen_Prompt>()->GetComponent<Zemlo::UI::GlobePlayLayout>(); }
+};
+
+// The mini-map's square, the prompt's band, the countdown bar, the four answers and the part
+// left free for the lit country lie inside the window and clear of each other, in every shape
+// of window, tall phones and wide monitors included.
+TEST_F(GlobePlayTest, TheMiniMapBandBarAnswersAndFreePartNeverOverlap) {
+    StartGlobe({1280, 720});
+    Engine::Camera& miniMap = *Engine::GameObject::Find("Mini-map Camera")->GetComponent<Engine::Camera>();
+    Engine::Transform& band = *FindScreen<Zemlo::UI::InGameScreen_Prompt>()->GetTransform().Find("Stage/Panel");
+    Engine::Transform& bar = *Buttons().GetTransform().Find("Countdown");
+    for (const Window& window : Windows) {
+        SCOPED_TRACE(window.name);
+        Resize(window.size);
+        const Engine::Vector2Int size = window.size;
+        struct Named {
+            std::string name;
+            Engine::Rect rect;
+        };
+        std::vector<Named> rects = {{"mini-map", InPixels(miniMap.ViewportRect(), size)},
+                                    {"band", RectOf(band)},
+                                    {"bar", RectOf(bar)},
+                                    {"free part", InPixels(Layout().FreeViewport(), size)}};
+        for (int i = 0; i < 4; ++i) {
+            rects.push_back({"answer " + std::to_string(i), RectOf(AnswerButton(i).GetTransform())});
+        }
+        EXPECT_NEAR(rects[0].rect.width, 0.2f * static_cast<float>(std::max(size.x, size.y)), 0.5f) << "the mini-map's square";
+        const float scale = static_cast<float>(std::min(size.x, size.y)) / 720.0f; // pixels per canvas unit
+        EXPECT_GE(rects[1].rect.width, 300 * scale) << "the band leaves room for the prompt";
+        EXPECT_GE(std::min(rects[3].rect.width, rects[3].rect.height), 150 * scale) << "the free part holds a country";
+        for (std::size_t a = 0; a < rects.size(); ++a) {
+            const Engine::Rect& r = rects[a].rect;
+            EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= static_cast<float>(size.x) + 0.5f &&
+                        r.y + r.height <= static_cast<float>(size.y) + 0.5f)
+                << rects[a].name << " leaves the window";
+            for (std::size_t b = a + 1; b < rects.size(); ++b) {
+                const Engine::Rect& o = rects[b].rect;
+                const float across = std::min(r.x + r.width, o.x + o.width) - std::max(r.x, o.x);
+                const float up = std::min(r.y + r.height, o.y + o.height) - std::max(r.y, o.y);
+                EXPECT_FALSE(across > 0.5f && up > 0.5f) << rects[a].name << " overlaps " << rects[b].name << " by " << across << " x " << up;
+            }
+        }
+    }
+}
+
+// The camera lands so that the lit country, large or small, lies in the part of the window the
+// band, the mini-map and the answers leave free: its centre in the middle of that part and every
+// point of its outline on the visible side of the globe inside it, in both window shapes.
+TEST_F(GlobePlayTest, TheLitCountryLandsInTheFreePart) {
+    StartGlobe({1280, 720});
+    GlobeCameraMovement& movement = Movement();
+    // Short flights: the landing is what is checked.
+    movement.animationDurationScale = 0.1f;
+    movement.minAnimationDuration = 0.05f;
+    const Engine::Camera& camera = *movement.GetComponent<Engine::Camera>();
+    for (const Window& window : {Windows[0], Windows[1], Windows[3], Windows[6]}) {
+        Resize(window.size);
+        const Engine::Rect free = InPixels(Layout().FreeViewport(), window.size);
+        for (const char* country : {"China", "Russia", "Brazil", "Canada", "Belgium", "Fiji"}) {
+            SCOPED_TRACE(std::string(window.name) + " " + country);
+            const Engine::Ref<Engine::MeshRenderer> highlight = movement.HighlightOf(country);
+            movement.FlyTo(highlight);
+            StepUntil([] { return GlobeCameraMovement::AnimT >= 1.0f; }, 120);
+            Step();
+            const Engine::Vector3 eye = movement.GetTransform().Position();
+            const Engine::Transform& place = highlight->GetTransform();
+            Engine::Rect drawn{1e9f, 1e9f, -2e9f, -2e9f};
+            int seen = 0;
+            for (const Engine::Vector3& local : highlight->GetMesh()->Vertices()) {
+                const Engine::Vector3 point = place.TransformPoint(local);
+                if (Engine::Vector3::Dot(point, eye - point) <= 0.0f) {
+                    continue; // beyond the globe's rim
+                }
+                ++seen;
+                const Engine::Vector3 screen = camera.WorldToScreenPoint(point, window.size);
+                const float right = std::max(drawn.x + drawn.width, screen.x);
+                const float top = std::max(drawn.y + drawn.height, screen.y);
+                drawn.x = std::min(drawn.x, screen.x);
+                drawn.y = std::min(drawn.y, screen.y);
+                drawn.width = right - drawn.x;
+                drawn.height = top - drawn.y;
+            }
+            ASSERT_GT(seen, 0);
+            EXPECT_GE(drawn.x, free.x - 1);
+            EXPECT_GE(drawn.y, free.y - 1);
+            EXPECT_LE(drawn.x + drawn.width, free.x + free.width + 1);
+            EXPECT_LE(drawn.y + drawn.height, free.y + free.height + 1);
+            // Its centre in the middle of the free part.
+            const Engine::Vector3 centre = camera.WorldToScreenPoint(highlight->WorldBounds().center, window.size);
+            EXPECT_NEAR(centre.x, free.Center().x, 2.0f);
+            EXPECT_NEAR(centre.y, free.Center().y, 2.0f);
+            // Framed, not lost: a large country spans a good part of the free part.
+            const float spans = std::max(drawn.width / free.width, drawn.height / free.height);
+            if (std::string(country) == "China" || std::string(country) == "Brazil") {
+                EXPECT_GT(spans, 0.4f);
+            }
+        }
+    }
+}

@@ -47,7 +47,6 @@
 #include "game/states/PreGameState.h"
 #include "game/states/TitleState.h"
 #include "game/globe/GlobeCameraMovement.h"
-#include "game/globe/GlobeMiniMap.h"
 #include "game/ui/GlobePlayLayout.h"
 #include "game/ui/GridLayoutGroupAutoSizer.h"
 #include "game/ui/InGameScreen_Backgrounds.h"
@@ -775,7 +774,7 @@ protected:
         StartSession("globe", true);
     }
     void Resize(Engine::Vector2Int size) {
-        nullRenderer->SetOutputSize(size);
+        game->Screens().Resize(size);
         Step(3);
     }
     static Engine::Rect RectOf(Engine::Transform& transform) {
@@ -788,7 +787,7 @@ protected:
         return {viewport.x * w, viewport.y * h, viewport.width * w, viewport.height * h};
     }
     static GlobeCameraMovement& Movement() { return *Engine::GameObject::Find("Main Camera")->GetComponent<GlobeCameraMovement>(); }
-    Zemlo::UI::GlobePlayLayout& Layout() { return *FindScreen<Zemlo::UI::InGameScreen_Prompt>()->GetComponent<Zemlo::UI::GlobePlayLayout>(); }
+    Zemlo::UI::GlobePlayLayout& Layout() { return *HeadlessScreens::Find<Zemlo::UI::InGameScreen_Prompt>()->GetComponent<Zemlo::UI::GlobePlayLayout>(); }
 };
 
 // The mini-map's square, the prompt's band, the countdown bar, the four answers and the part
@@ -797,7 +796,7 @@ protected:
 TEST_F(GlobePlayTest, TheMiniMapBandBarAnswersAndFreePartNeverOverlap) {
     StartGlobe({1280, 720});
     Engine::Camera& miniMap = *Engine::GameObject::Find("Mini-map Camera")->GetComponent<Engine::Camera>();
-    Engine::Transform& band = *FindScreen<Zemlo::UI::InGameScreen_Prompt>()->GetTransform().Find("Stage/Panel");
+    Engine::Transform& band = *HeadlessScreens::Find<Zemlo::UI::InGameScreen_Prompt>()->GetTransform().Find("Stage/Panel");
     Engine::Transform& bar = *Buttons().GetTransform().Find("Countdown");
     for (const Window& window : Windows) {
         SCOPED_TRACE(window.name);

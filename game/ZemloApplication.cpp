@@ -185,7 +185,7 @@ void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
         .Field("transitionOut", &Zemlo::UI::ZemloScreen::transitionOut)
         .Field("TransitionOutDelayTime", &Zemlo::UI::ZemloScreen::TransitionOutDelayTime);
     registry.RegisterConverter<SerializableDictionary<std::string, Engine::Ref<Engine::MeshRenderer>>>(
-        &ReadTextKeyedDictionary<Engine::Ref<Engine::MeshRenderer>>);
+        &ReadTextKeyedDictionary<Engine::Ref<Engine::MeshRenderer>>, &WriteTextKeyedDictionary<Engine::Ref<Engine::MeshRenderer>>);
     registry.Register<GlobeCameraMovement, Engine::Behaviour>("GlobeCameraMovement")
         .Field("globe", &GlobeCameraMovement::globe)
         .Field("countryMapping", &GlobeCameraMovement::countryMapping)

@@ -272,6 +272,7 @@ DataAsset* AssetBundle::LoadAsset(std::string_view assetName) {
         const std::size_t slash = entry.assetName.rfind('/');
         std::string shortName = slash == std::string::npos ? entry.assetName : entry.assetName.substr(slash + 1);
         entry.asset = DataAssets::LoadText(Describe(entry), ReadEntry(entry), std::move(shortName));
+        entry.asset->SetSource(name, entry.assetName);
     }
     return entry.asset.get();
 }

@@ -8,6 +8,8 @@
 // caller of DataAssets::Load) and shared read-only. They live outside scenes: Object::Destroy
 // does nothing to an asset; releasing it is its owner's business.
 
+#include <string>
+
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -23,11 +25,24 @@ public:
     // which names the file.
     virtual void AfterRead(FieldReader& reader) { (void)reader; }
 
+    // Where the asset was loaded from, as a scene's reference names it: the bundle and the
+    // asset's name in it, or, with no bundle, the built-in resource ("Audio/SFX/ButtonClick").
+    // Both empty for an asset made in code.
+    const std::string& SourceBundle() const { return sourceBundle; }
+    const std::string& SourceName() const { return sourceName; }
+    void SetSource(std::string bundle, std::string name) {
+        sourceBundle = std::move(bundle);
+        sourceName = std::move(name);
+    }
+
 protected:
     DataAsset() = default;
 
 private:
     void DestroyNow() final {}
+
+    std::string sourceBundle;
+    std::string sourceName;
 };
 
 } // namespace Engine

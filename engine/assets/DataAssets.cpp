@@ -41,7 +41,9 @@ std::string ReadFile(const std::filesystem::path& file) {
 std::unique_ptr<DataAsset> DataAssets::Load(std::string_view name) {
     const std::string fileName = std::string(name) + ".json";
     if (const std::optional<std::filesystem::path> path = Resources::Path(fileName)) {
-        return LoadFile(*path);
+        std::unique_ptr<DataAsset> asset = LoadFile(*path);
+        asset->SetSource({}, std::string(name));
+        return asset;
     }
     throw FieldError((Resources::Root() / fileName).string(), "", "no such file");
 }

@@ -14,7 +14,9 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/FieldError.h"
 #include "engine/reflect/FieldReader.h"
+#include "engine/reflect/FieldWriter.h"
 #include "engine/reflect/ReferenceResolver.h"
+#include "engine/reflect/ReferenceWriter.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {
@@ -324,11 +326,238 @@ private:
     std::vector<PendingReference> pending;
 };
 
+// Writes objects in the reader's format; references are written as paths among the roots.
+class SceneWriter final : public ReferenceWriter {
+public:
+    explicit SceneWriter(const std::vector<GameObject*>& roots)
+        : types(Runtime::Current().Types()), writer(types, this), roots(roots) {}
+
+    JsonValue Write() {
+        JsonValue objects = JsonValue::array();
+        FieldWriter::PathScope scope(writer, "objects");
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            FieldWriter::PathScope item(writer, i);
+            objects.push_back(WriteObject(*roots[i]));
+        }
+        JsonValue scene = JsonValue::object();
+        scene["objects"] = std::move(objects);
+        return scene;
+    }
+
+    JsonValue Describe(FieldWriter& fieldWriter, const Object& target, const TypeInfo& type) override {
+        if (const auto* asset = dynamic_cast<const DataAsset*>(&target)) {
+            JsonValue reference = JsonValue::object();
+            if (!asset->SourceBundle().empty()) {
+                reference["bundle"] = asset->SourceBundle();
+                reference["asset"] = asset->SourceName();
+            } else if (!asset->SourceName().empty()) {
+                reference["path"] = asset->SourceName();
+            } else {
+                fieldWriter.Fail("the asset \"" + asset->Name() + "\" was loaded from neither a bundle nor the built-in resources");
+            }
+            return reference;
+        }
+        const auto* component = dynamic_cast<const Component*>(&target);
+        const GameObject& object = component ? component->GetGameObject() : dynamic_cast<const GameObject&>(target);
+        const std::string path = PathOf(fieldWriter, object);
+        JsonValue reference = JsonValue::object();
+        reference["object"] = path;
+        if (component && component->Type() != &type) {
+            const TypeInfo* actual = component->Type();
+            if (!actual) {
+                fieldWriter.Fail("the referenced component's type is not registered");
+            }
+            // The reader takes the first component of the named type: it must be this one.
+            for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+                const Component& candidate = object.GetComponentAt(i);
+                if (&candidate == component) {
+                    break;
+                }
+                if (candidate.Type() && candidate.Type()->IsOrDerivesFrom(*actual)) {
+                    fieldWriter.Fail("\"" + path + "\" has more than one " + actual->FullName() + ": a reference names the first");
+                }
+            }
+            reference["component"] = actual->FullName();
+        } else if (component) {
+            reference["component"] = type.FullName();
+        }
+        return reference;
+    }
+
+private:
+    JsonValue WriteObject(const GameObject& object) {
+        JsonValue json = JsonValue::object();
+        json["name"] = object.Name();
+        if (!object.ActiveSelf()) {
+            json["active"] = false;
+        }
+        Transform& transform = object.GetTransform();
+        const auto* rect = dynamic_cast<const RectTransform*>(&transform);
+        {
+            FieldWriter::PathScope scope(writer, rect ? "rectTransform" : "transform");
+            JsonValue fields = writer.WriteFields(*transform.Type(), transform.Type()->ExactFrom(transform));
+            if (rect) {
+                // A rect transform's position follows from its anchors.
+                fields.erase("localPosition");
+                json["rectTransform"] = std::move(fields);
+            } else if (!fields.empty()) {
+                json["transform"] = std::move(fields);
+            }
+        }
+        JsonValue components = JsonValue::array();
+        {
+            FieldWriter::PathScope scope(writer, "components");
+            std::size_t index = 0;
+            for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+                const Component& component = object.GetComponentAt(i);
+                if (&component == &transform) {
+                    continue;
+                }
+                FieldWriter::PathScope item(writer, index++);
+                components.push_back(WriteComponent(component));
+            }
+        }
+        if (!components.empty()) {
+            json["components"] = std::move(components);
+        }
+        if (transform.ChildCount() > 0) {
+            JsonValue children = JsonValue::array();
+            FieldWriter::PathScope scope(writer, "children");
+            for (int i = 0; i < transform.ChildCount(); ++i) {
+                FieldWriter::PathScope item(writer, static_cast<std::size_t>(i));
+                children.push_back(WriteObject(transform.GetChild(i).GetGameObject()));
+            }
+            json["children"] = std::move(children);
+        }
+        return json;
+    }
+
+    JsonValue WriteComponent(const Component& component) {
+        const TypeInfo* type = component.Type();
+        if (!type) {
+            writer.Fail(std::string("a component of the unregistered class ") + typeid(component).name());
+        }
+        if (!type->IsCreatable()) {
+            writer.Fail(type->FullName() + " cannot be created, so a scene cannot hold it");
+        }
+        JsonValue json = JsonValue::object();
+        json["type"] = type->FullName();
+        JsonValue fields = writer.WriteFields(*type, type->ExactFrom(component));
+        for (auto& [name, value] : fields.items()) {
+            json[name] = std::move(value);
+        }
+        return json;
+    }
+
+    // The object's path from its root, as the reader finds it.
+    std::string PathOf(FieldWriter& fieldWriter, const GameObject& object) const {
+        const GameObject* root = &object;
+        std::string path = object.Name();
+        while (Transform* parent = root->GetTransform().Parent()) {
+            root = &parent->GetGameObject();
+            path = root->Name() + "/" + path;
+        }
+        const GameObject* firstRoot = nullptr;
+        for (const GameObject* candidate : roots) {
+            if (candidate->Name() == root->Name()) {
+                firstRoot = candidate;
+                break;
+            }
+        }
+        if (!firstRoot) {
+            fieldWriter.Fail("\"" + path + "\" is not among the objects written");
+        }
+        const std::size_t slash = path.find('/');
+        const Transform* found = slash == std::string::npos ? &firstRoot->GetTransform()
+                                                            : firstRoot->GetTransform().Find(std::string_view(path).substr(slash + 1));
+        if (!found || &found->GetGameObject() != &object) {
+            fieldWriter.Fail("\"" + path + "\" names another object first (objects of the same name side by side)");
+        }
+        return path;
+    }
+
+    const TypeRegistry& types;
+    FieldWriter writer;
+    const std::vector<GameObject*>& roots;
+};
+
+// The writer's layout: scene objects one per block, components one per line, and any other
+// object or array on one line when it fits.
+enum class Layout { Fit, Block, BlockOfObjects };
+constexpr std::size_t LineWidth = 120;
+
+void AppendInline(const JsonValue& json, std::string& out) {
+    if (json.is_object()) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, value] : json.items()) {
+            out += first ? "" : ", ";
+            first = false;
+            out += JsonValue(key).dump() + ": ";
+            AppendInline(value, out);
+        }
+        out += '}';
+    } else if (json.is_array()) {
+        out += '[';
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            out += i == 0 ? "" : ", ";
+            AppendInline(json[i], out);
+        }
+        out += ']';
+    } else {
+        out += json.dump();
+    }
+}
+
+void AppendFormatted(const JsonValue& json, std::size_t indent, Layout layout, std::string& out) {
+    if (!json.is_structured() || json.empty()) {
+        AppendInline(json, out);
+        return;
+    }
+    if (layout == Layout::Fit) {
+        std::string line;
+        AppendInline(json, line);
+        if (indent + line.size() <= LineWidth) {
+            out += line;
+            return;
+        }
+    }
+    const std::string inner(indent + 2, ' ');
+    if (json.is_array()) {
+        out += "[\n";
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            out += inner;
+            AppendFormatted(json[i], indent + 2, layout == Layout::BlockOfObjects ? Layout::Block : Layout::Fit, out);
+            out += i + 1 < json.size() ? ",\n" : "\n";
+        }
+        out += std::string(indent, ' ') + ']';
+        return;
+    }
+    out += "{\n";
+    std::size_t i = 0;
+    for (const auto& [key, value] : json.items()) {
+        out += inner + JsonValue(key).dump() + ": ";
+        const Layout member = key == "objects" || key == "children" ? Layout::BlockOfObjects
+                              : key == "components"                 ? Layout::Block
+                                                                    : Layout::Fit;
+        AppendFormatted(value, indent + 2, member, out);
+        out += ++i < json.size() ? ",\n" : "\n";
+    }
+    out += std::string(indent, ' ') + '}';
+}
+
 } // namespace
 
 void SceneFile::Instantiate(const std::string& file, std::string_view text, Scene scene) {
     SceneReader reader(file, scene);
     reader.Read(text);
+}
+
+std::string SceneFile::Write(const std::vector<GameObject*>& roots) {
+    SceneWriter writer(roots);
+    std::string text;
+    AppendFormatted(writer.Write(), 0, Layout::Block, text);
+    return text + '\n';
 }
 
 } // namespace Engine

@@ -35,6 +35,7 @@
 #include "engine/render/MeshFiles.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/reflect/FieldWriter.h"
 #include "engine/reflect/HandlerCall.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Animator.h"
@@ -51,6 +52,11 @@
 namespace Engine {
 
 namespace {
+
+JsonValue& FieldWriterAppend(JsonValue& array) {
+    array.push_back(nullptr);
+    return array.back();
+}
 
 // `count` numbers from a JSON array of exactly that many.
 template <std::size_t Count>
@@ -79,6 +85,19 @@ void ReadVector2(FieldReader& reader, const JsonValue& json, Vector2& value) {
 void ReadVector3(FieldReader& reader, const JsonValue& json, Vector3& value) {
     const auto n = ReadNumbers<3>(reader, json, "a 3D vector [x, y, z]");
     value = {n[0], n[1], n[2]};
+}
+
+void WriteVector2(FieldWriter& writer, const Vector2& value, JsonValue& out) {
+    out = JsonValue::array();
+    writer.Write(value.x, FieldWriterAppend(out));
+    writer.Write(value.y, FieldWriterAppend(out));
+}
+
+void WriteVector3(FieldWriter& writer, const Vector3& value, JsonValue& out) {
+    out = JsonValue::array();
+    for (float component : {value.x, value.y, value.z}) {
+        writer.Write(component, FieldWriterAppend(out));
+    }
 }
 
 int HexDigit(char c) {
@@ -116,6 +135,26 @@ void ReadColor(FieldReader& reader, const JsonValue& json, Color& value) {
     }
     const auto n = ReadNumbers<4>(reader, json, "a colour \"#RRGGBB\", \"#RRGGBBAA\", [r, g, b] or [r, g, b, a]");
     value = {n[0], n[1], n[2], n[3]};
+}
+
+// "#RRGGBBAA" when every component is a whole number of 255ths (what the string form holds),
+// else [r, g, b, a].
+void WriteColor(FieldWriter& writer, const Color& value, JsonValue& out) {
+    const Color32 bytes = value.ToColor32();
+    if (Color::FromColor32(bytes) == value) {
+        static constexpr char Digits[] = "0123456789ABCDEF";
+        std::string text = "#";
+        for (const std::uint8_t byte : {bytes.r, bytes.g, bytes.b, bytes.a}) {
+            text += Digits[byte >> 4];
+            text += Digits[byte & 0xF];
+        }
+        out = text;
+        return;
+    }
+    out = JsonValue::array();
+    for (float component : {value.r, value.g, value.b, value.a}) {
+        writer.Write(component, FieldWriterAppend(out));
+    }
 }
 
 // A string member of a JSON object that must be there and not be empty.
@@ -193,23 +232,25 @@ void ReadTexture(FieldReader& reader, const JsonValue& json, std::shared_ptr<con
 
 void RegisterEngineTypes(TypeRegistry& registry) {
     // An audio clip is stored as its name (see AudioClips); "" for none.
-    registry.RegisterConverter<AudioClipPtr>([](FieldReader& reader, const JsonValue& json, AudioClipPtr& clip) {
-        std::string name;
-        reader.Read(json, name);
-        if (name.empty()) {
-            clip = nullptr;
-            return;
-        }
-        try {
-            clip = AudioClips::Load(name);
-        } catch (const Exception& e) {
-            reader.Fail(e.what());
-        }
-    });
-    registry.RegisterConverter<Vector2>(&ReadVector2);
-    registry.RegisterConverter<Vector3>(&ReadVector3);
-    registry.RegisterConverter<Color>(&ReadColor);
-    registry.RegisterConverter<HandlerCall>(&HandlerCall::Read);
+    registry.RegisterConverter<AudioClipPtr>(
+        [](FieldReader& reader, const JsonValue& json, AudioClipPtr& clip) {
+            std::string name;
+            reader.Read(json, name);
+            if (name.empty()) {
+                clip = nullptr;
+                return;
+            }
+            try {
+                clip = AudioClips::Load(name);
+            } catch (const Exception& e) {
+                reader.Fail(e.what());
+            }
+        },
+        [](FieldWriter&, const AudioClipPtr& clip, JsonValue& out) { out = clip ? clip->Name() : std::string(); });
+    registry.RegisterConverter<Vector2>(&ReadVector2, &WriteVector2);
+    registry.RegisterConverter<Vector3>(&ReadVector3, &WriteVector3);
+    registry.RegisterConverter<Color>(&ReadColor, &WriteColor);
+    registry.RegisterConverter<HandlerCall>(&HandlerCall::Read, &HandlerCall::Write);
     registry.RegisterConverter<std::shared_ptr<const Mesh>>(&ReadMesh);
     registry.RegisterConverter<std::shared_ptr<const Texture2D>>(&ReadTexture);
 
@@ -217,10 +258,10 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<GameObject, Object>("Engine.GameObject");
     registry.Register<Component, Object>("Engine.Component");
     registry.Register<Transform, Component>("Engine.Transform")
-        .Property("localPosition", &Transform::SetLocalPosition)
-        .Property("localEulerAngles", &Transform::SetLocalEulerAngles)
-        .Property("localScale", &Transform::SetLocalScale);
-    registry.Register<Behaviour, Component>("Engine.Behaviour").Property("enabled", &Behaviour::SetEnabled);
+        .Property("localPosition", &Transform::LocalPosition, &Transform::SetLocalPosition)
+        .Property("localEulerAngles", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles)
+        .Property("localScale", &Transform::LocalScale, &Transform::SetLocalScale);
+    registry.Register<Behaviour, Component>("Engine.Behaviour").Property("enabled", &Behaviour::IsEnabled, &Behaviour::SetEnabled);
     registry.Register<DataAsset, Object>("Engine.DataAsset");
     registry.Register<AssetBundleManifestEntry>("Engine.AssetBundleManifestEntry")
         .Field("name", &AssetBundleManifestEntry::name)
@@ -229,52 +270,52 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<AssetBundleManifest, DataAsset>("Engine.AssetBundleManifest")
         .Field("bundles", &AssetBundleManifest::bundles);
     registry.Register<RectTransform, Transform>("Engine.RectTransform")
-        .Property("anchorMin", &RectTransform::SetAnchorMin)
-        .Property("anchorMax", &RectTransform::SetAnchorMax)
-        .Property("pivot", &RectTransform::SetPivot)
-        .Property("sizeDelta", &RectTransform::SetSizeDelta)
-        .Property("anchoredPosition", &RectTransform::SetAnchoredPosition);
+        .Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
+        .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta)
+        .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
     registry.Register<Canvas, Behaviour>("Engine.Canvas")
-        .Property("sortingOrder", &Canvas::SetSortingOrder)
-        .Property("overrideSorting", &Canvas::SetOverrideSorting);
+        .Property("sortingOrder", &Canvas::SortingOrder, &Canvas::SetSortingOrder)
+        .Property("overrideSorting", &Canvas::OverrideSorting, &Canvas::SetOverrideSorting);
     registry.Register<CanvasScaler, Behaviour>("Engine.CanvasScaler")
-        .Property("scaleMode", &CanvasScaler::SetScaleMode)
-        .Property("referenceResolution", &CanvasScaler::SetReferenceResolution)
-        .Property("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight);
+        .Property("scaleMode", &CanvasScaler::ScaleMode, &CanvasScaler::SetScaleMode)
+        .Property("referenceResolution", &CanvasScaler::ReferenceResolution, &CanvasScaler::SetReferenceResolution)
+        .Property("matchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight);
     registry.Register<CanvasGroup, Behaviour>("Engine.CanvasGroup")
-        .Property("alpha", &CanvasGroup::SetAlpha)
-        .Property("interactable", &CanvasGroup::SetInteractable)
-        .Property("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
+        .Property("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
+        .Property("interactable", &CanvasGroup::Interactable, &CanvasGroup::SetInteractable)
+        .Property("blocksRaycasts", &CanvasGroup::BlocksRaycasts, &CanvasGroup::SetBlocksRaycasts);
     registry.Register<RectMask, Behaviour>("Engine.RectMask");
     registry.Register<Graphic, Behaviour>("Engine.Graphic")
-        .Property("color", &Graphic::SetColor)
-        .Property("raycastTarget", &Graphic::SetRaycastTarget);
+        .Property("color", &Graphic::GetColor, &Graphic::SetColor)
+        .Property("raycastTarget", &Graphic::RaycastTarget, &Graphic::SetRaycastTarget);
     // "type" names a scene component's class, so the image's type is "imageType".
     registry.Register<Image, Graphic>("Engine.Image")
-        .Property("imageType", &Image::SetType)
-        .Property("preserveAspect", &Image::SetPreserveAspect)
-        .Property("fillMethod", &Image::SetFillMethod)
-        .Property("fillAmount", &Image::SetFillAmount)
-        .Property("fillOrigin", &Image::SetFillOrigin)
-        .Property("fillClockwise", &Image::SetFillClockwise);
+        .Property("imageType", &Image::GetType, &Image::SetType)
+        .Property("preserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect)
+        .Property("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod)
+        .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount)
+        .Property("fillOrigin", &Image::FillOrigin, &Image::SetFillOrigin)
+        .Property("fillClockwise", &Image::FillClockwise, &Image::SetFillClockwise);
     registry.Register<TextLabel, Graphic>("Engine.TextLabel")
-        .Property("text", &TextLabel::SetText)
-        .Property("fontSize", &TextLabel::SetFontSize)
-        .Property("wordWrapping", &TextLabel::SetWordWrapping);
+        .Property("text", &TextLabel::Text, &TextLabel::SetText)
+        .Property("fontSize", &TextLabel::FontSize, &TextLabel::SetFontSize)
+        .Property("wordWrapping", &TextLabel::WordWrapping, &TextLabel::SetWordWrapping);
     registry.Register<Font>("Engine.Font").Field("family", &Font::family);
     registry.Register<Vector2>("Engine.Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y);
     registry.Register<Camera, Behaviour>("Engine.Camera")
-        .Property("fieldOfView", &Camera::SetFieldOfView)
-        .Property("nearClipPlane", &Camera::SetNearClipPlane)
-        .Property("farClipPlane", &Camera::SetFarClipPlane)
-        .Property("backgroundColor", &Camera::SetBackgroundColor)
-        .Property("clearFlags", &Camera::SetClearFlags)
-        .Property("depth", &Camera::SetDepth);
+        .Property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
+        .Property("nearClipPlane", &Camera::NearClipPlane, &Camera::SetNearClipPlane)
+        .Property("farClipPlane", &Camera::FarClipPlane, &Camera::SetFarClipPlane)
+        .Property("backgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor)
+        .Property("clearFlags", &Camera::ClearFlags, &Camera::SetClearFlags)
+        .Property("depth", &Camera::Depth, &Camera::SetDepth);
     registry.Register<MeshRenderer, Behaviour>("Engine.MeshRenderer")
-        .Property("mesh", &MeshRenderer::SetMesh)
-        .Property("texture", &MeshRenderer::SetTexture)
-        .Property("color", &MeshRenderer::SetColor)
-        .Property("sortingOrder", &MeshRenderer::SetSortingOrder);
+        .Property("mesh", &MeshRenderer::GetMesh, &MeshRenderer::SetMesh)
+        .Property("texture", &MeshRenderer::GetTexture, &MeshRenderer::SetTexture)
+        .Property("color", &MeshRenderer::GetColor, &MeshRenderer::SetColor)
+        .Property("sortingOrder", &MeshRenderer::SortingOrder, &MeshRenderer::SetSortingOrder);
     registry.Register<EventSystem, Behaviour>("Engine.EventSystem");
     registry.Register<UIInputModule, Behaviour>("Engine.UIInputModule");
     RegisterAnimatorControllerTypes(registry);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/reflect/FieldReader.h"
+#include "engine/reflect/FieldWriter.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {
@@ -75,6 +76,31 @@ void HandlerCall::Read(FieldReader& reader, const JsonValue& json, HandlerCall& 
     reference["object"] = json["object"];
     reference["component"] = componentName;
     reader.Read(reference, call.target);
+}
+
+void HandlerCall::Write(FieldWriter& writer, const HandlerCall& call, JsonValue& out) {
+    if (!call.target) {
+        writer.Fail("a handler call's component is gone, so the call cannot be written");
+    }
+    // The reference names the target's own type, which has the handler.
+    writer.Write(call.target, out);
+    out["method"] = call.method;
+    switch (KindOf(call.argument)) {
+    case HandlerArgumentKind::None:
+        break;
+    case HandlerArgumentKind::Bool:
+        out["argument"] = std::get<bool>(call.argument);
+        break;
+    case HandlerArgumentKind::Int:
+        out["argument"] = std::get<std::int32_t>(call.argument);
+        break;
+    case HandlerArgumentKind::Float:
+        writer.Write(std::get<float>(call.argument), out["argument"]);
+        break;
+    case HandlerArgumentKind::String:
+        out["argument"] = std::get<std::string>(call.argument);
+        break;
+    }
 }
 
 } // namespace Engine

@@ -16,6 +16,7 @@
 namespace Engine {
 
 class FieldReader;
+class FieldWriter;
 
 struct HandlerCall {
     Ref<Component> target;
@@ -27,6 +28,7 @@ struct HandlerCall {
 
     // The field converter (registered with the engine's types).
     static void Read(FieldReader& reader, const JsonValue& json, HandlerCall& call);
+    static void Write(FieldWriter& writer, const HandlerCall& call, JsonValue& out);
 };
 
 } // namespace Engine

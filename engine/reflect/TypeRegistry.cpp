@@ -125,10 +125,18 @@ std::vector<const TypeInfo*> TypeRegistry::CreatableTypesDerivedFrom(const TypeI
     return result;
 }
 
-void TypeRegistry::AddConverter(std::type_index type, Converter converter) {
+void TypeRegistry::AddConverter(std::type_index type, Converter converter, ConverterWriter writer) {
     if (!converters.emplace(type, std::move(converter)).second) {
         throw InvalidOperationError(std::string("A converter for ") + type.name() + " is already registered");
     }
+    if (writer) {
+        converterWriters.emplace(type, std::move(writer));
+    }
+}
+
+const TypeRegistry::ConverterWriter* TypeRegistry::FindConverterWriter(std::type_index type) const {
+    auto it = converterWriters.find(type);
+    return it == converterWriters.end() ? nullptr : &it->second;
 }
 
 const TypeRegistry::Converter* TypeRegistry::FindConverter(std::type_index type) const {

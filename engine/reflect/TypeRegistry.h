@@ -10,7 +10,8 @@
 // a field written through a setter (Property), and named handlers, which scene data and named
 // calls reach: .Handler("OnSubmit", &T::OnSubmit), or with one argument
 // .Handler("GameButtonPressed", &T::GameButtonPressed) for a method taking a string;
-// and a type read from JSON by code of its own has a converter (RegisterConverter).
+// and a type read from JSON by code of its own has a converter (RegisterConverter). Every field
+// is written back by FieldWriter in the form it is read (a Property names its getter too).
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/reflect/FieldReader.h"
+#include "engine/reflect/FieldWriter.h"
 #include "engine/reflect/HandlerArgument.h"
 #include "engine/reflect/JsonValue.h"
 
@@ -30,12 +32,16 @@ namespace Engine {
 
 class Object;
 
-// One serialised field: its name in the data and how a value is read into an object.
+// One serialised field: its name in the data and how a value is read into an object and
+// written from one.
 struct SerialisedField {
     using ReadFunction = std::function<void(FieldReader&, const JsonValue&, void* object)>;
+    using WriteFunction = std::function<void(FieldWriter&, const void* object, JsonValue& out)>;
 
     std::string name;
-    ReadFunction read; // `object` is an instance of exactly the type that registered the field
+    ReadFunction read;   // `object` is an instance of exactly the type that registered the field
+    WriteFunction write; // the same
+    std::type_index valueType = typeid(void); // the field's C++ type
 };
 
 class TypeInfo {
@@ -78,6 +84,10 @@ public:
     // The field called `name` of this type or of a base, or null.
     const SerialisedField* FindField(std::string_view name) const;
 
+    // The instance `object` as this type (what ReadFields and WriteFields take); null when the
+    // type is not an Object type or `object` is not one of it.
+    const void* ExactFrom(const Object& object) const { return exactFrom ? exactFrom(object) : nullptr; }
+
     // Creates an instance viewed as B (as Create) and fills its fields from the JSON object
     // `json` with `reader`. Returns null when the type is not creatable or does not derive
     // from B; a reading error destroys the instance and propagates.
@@ -96,6 +106,7 @@ public:
 private:
     friend class TypeRegistry;
     friend class FieldReader;
+    friend class FieldWriter;
     template <class T>
     friend class TypeBuilder;
 
@@ -108,7 +119,9 @@ private:
     std::type_index cppType = typeid(void);
     std::size_t order = 0;
     std::function<void*()> factory;      // new T, as a T*
+    void (*destroy)(void*) = nullptr;       // deletes a T* made by `factory`
     void* (*upcastToBase)(void*) = nullptr; // T* to Base*
+    const void* (*exactFrom)(const Object&) = nullptr; // an Object as a T*, or null
     std::vector<NamedHandler> handlers;
     std::vector<SerialisedField> fields;
 };
@@ -157,15 +170,19 @@ public:
         auto read = [member](FieldReader& reader, const JsonValue& json, void* object) {
             reader.Read(json, static_cast<T*>(object)->*member);
         };
-        info.fields.push_back(SerialisedField{std::move(name), std::move(read)});
+        auto write = [member](FieldWriter& writer, const void* object, JsonValue& out) {
+            writer.Write(static_cast<const T*>(object)->*member, out);
+        };
+        info.fields.push_back(SerialisedField{std::move(name), std::move(read), std::move(write), typeid(M)});
         return *this;
     }
 
-    // Makes a setter a serialised field called `name`: the value is read as the setter's
-    // parameter type and passed to it.
-    template <class C, class V>
-    TypeBuilder& Property(std::string name, void (C::*setter)(V)) {
-        static_assert(std::is_base_of_v<C, T>, "the setter must belong to the registered type or a base");
+    // Makes a getter and a setter a serialised field called `name`: the value is read as the
+    // setter's parameter type and passed to it, and written from what the getter returns.
+    template <class G, class CG, class CS, class V>
+    TypeBuilder& Property(std::string name, G (CG::*getter)() const, void (CS::*setter)(V)) {
+        static_assert(std::is_base_of_v<CG, T> && std::is_base_of_v<CS, T>,
+                      "the getter and the setter must belong to the registered type or a base");
         if (info.FindField(name)) {
             throw InvalidOperationError("The field " + name + " of " + info.fullName + " is already registered");
         }
@@ -174,7 +191,11 @@ public:
             reader.Read(json, value);
             (static_cast<T*>(object)->*setter)(std::move(value));
         };
-        info.fields.push_back(SerialisedField{std::move(name), std::move(read)});
+        auto write = [getter](FieldWriter& writer, const void* object, JsonValue& out) {
+            const std::remove_cvref_t<V> value = (static_cast<const T*>(object)->*getter)();
+            writer.Write(value, out);
+        };
+        info.fields.push_back(SerialisedField{std::move(name), std::move(read), std::move(write), typeid(std::remove_cvref_t<V>)});
         return *this;
     }
 
@@ -218,6 +239,10 @@ public:
         }
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             info.factory = []() -> void* { return new T(); };
+            info.destroy = [](void* p) { delete static_cast<T*>(p); };
+        }
+        if constexpr (std::is_base_of_v<Object, T>) {
+            info.exactFrom = [](const Object& object) -> const void* { return dynamic_cast<const T*>(&object); };
         }
         return TypeBuilder<T>(info);
     }
@@ -236,27 +261,40 @@ public:
     std::vector<const TypeInfo*> CreatableTypesDerivedFrom(const TypeInfo& base) const;
 
     // Makes fields of type T readable by `read`, which fills the value from its JSON node and
-    // reports faults through the reader (FieldReader::Read of a field type, or Fail). A second
-    // converter for T raises an invalid-operation error.
+    // reports faults through the reader (FieldReader::Read of a field type, or Fail), and
+    // writable by `write`, which gives the JSON that `read` takes back (none: writing a T fails).
+    // A second converter for T raises an invalid-operation error.
     using Converter = std::function<void(FieldReader&, const JsonValue&, void* value)>;
+    using ConverterWriter = std::function<void(FieldWriter&, const void* value, JsonValue& out)>;
     template <class T>
-    void RegisterConverter(void (*read)(FieldReader&, const JsonValue&, T&)) {
-        AddConverter(typeid(T), [read](FieldReader& reader, const JsonValue& json, void* value) {
-            read(reader, json, *static_cast<T*>(value));
-        });
+    void RegisterConverter(void (*read)(FieldReader&, const JsonValue&, T&),
+                           void (*write)(FieldWriter&, const T&, JsonValue&) = nullptr) {
+        ConverterWriter writer;
+        if (write) {
+            writer = [write](FieldWriter& fieldWriter, const void* value, JsonValue& out) {
+                write(fieldWriter, *static_cast<const T*>(value), out);
+            };
+        }
+        AddConverter(
+            typeid(T),
+            [read](FieldReader& reader, const JsonValue& json, void* value) { read(reader, json, *static_cast<T*>(value)); },
+            std::move(writer));
     }
     // The converter of `type`, or null.
     const Converter* FindConverter(std::type_index type) const;
+    // The writing half of the converter of `type`, or null (no converter, or one that only reads).
+    const ConverterWriter* FindConverterWriter(std::type_index type) const;
 
 private:
     TypeInfo& Add(std::string fullName, std::type_index type, std::type_index base);
-    void AddConverter(std::type_index type, Converter converter);
+    void AddConverter(std::type_index type, Converter converter, ConverterWriter writer);
 
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::vector<const TypeInfo*> ordered;
     std::unordered_map<std::string, const TypeInfo*> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
     std::unordered_map<std::type_index, Converter> converters;
+    std::unordered_map<std::type_index, ConverterWriter> converterWriters;
 };
 
 } // namespace Engine

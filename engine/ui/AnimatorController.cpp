@@ -44,6 +44,14 @@ void ReadKeyframe(FieldReader& reader, const JsonValue& json, Keyframe& key) {
     key = numbers.size() == 2 ? Keyframe(numbers[0], numbers[1]) : Keyframe(numbers[0], numbers[1], numbers[2], numbers[3]);
 }
 
+void WriteKeyframe(FieldWriter& writer, const Keyframe& key, JsonValue& out) {
+    std::vector<float> numbers{key.time, key.value};
+    if (key.inTangent != 0 || key.outTangent != 0) {
+        numbers.insert(numbers.end(), {key.inTangent, key.outTangent});
+    }
+    writer.Write(numbers, out);
+}
+
 void LinkConditions(const AnimatorController& controller, AnimatorTransition& transition, const std::string& where) {
     for (AnimatorCondition& condition : transition.conditions) {
         condition.mode = FindNamed(condition.modeName, ConditionModes, where + ", the mode of a condition");
@@ -171,7 +179,7 @@ void AnimatorController::AfterRead(FieldReader& reader) {
 }
 
 void RegisterAnimatorControllerTypes(TypeRegistry& registry) {
-    registry.RegisterConverter<Keyframe>(&ReadKeyframe);
+    registry.RegisterConverter<Keyframe>(&ReadKeyframe, &WriteKeyframe);
     registry.Register<AnimatorParameter>("Engine.AnimatorParameter")
         .Field("name", &AnimatorParameter::name)
         .Field("type", &AnimatorParameter::typeName)

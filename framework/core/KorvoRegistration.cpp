@@ -2,6 +2,7 @@
 
 #include "engine/core/StartupSequence.h"
 #include "engine/reflect/FieldReader.h"
+#include "engine/reflect/FieldWriter.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/audio/AudioListenerSystem.h"
 #include "framework/audio/MusicConfig.h"
@@ -45,7 +46,8 @@ void RegisterKorvoTypes(Engine::TypeRegistry& registry) {
     registry.RegisterConverter<Language::LocalisationKey>(
         [](Engine::FieldReader& reader, const Engine::JsonValue& json, Language::LocalisationKey& key) {
             reader.Read(json, key.key);
-        });
+        },
+        [](Engine::FieldWriter& writer, const Language::LocalisationKey& key, Engine::JsonValue& out) { writer.Write(key.key, out); });
 
     Loading::BundledScene::RegisterFields(registry);
 

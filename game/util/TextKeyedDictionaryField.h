@@ -1,7 +1,7 @@
 #pragma once
 // Reads a text-keyed SerializableDictionary field from scene data: a JSON object of key to value
-// ({"France": {"object": "Highlights/France"}, ...}), each value read as its field type. Register
-// it as the field type's converter. The table is sized for every key before the values are read,
+// ({"France": {"object": "Highlights/France"}, ...}), each value read as its field type, and
+// writes one back in that form. Register them as the field type's converter. The table is sized for every key before the values are read,
 // so a reference value keeps its place until the scene resolves it.
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/reflect/FieldReader.h"
+#include "engine/reflect/FieldWriter.h"
 #include "game/util/SerializableDictionary.h"
 
 template <class TValue>
@@ -28,5 +29,17 @@ void ReadTextKeyedDictionary(Engine::FieldReader& reader, const Engine::JsonValu
         // A fresh table fills its entries in order of addition.
         dictionary.Add(key, TValue{});
         reader.Read(value, dictionary._Values[static_cast<std::size_t>(entry++)]);
+    }
+}
+
+template <class TValue>
+void WriteTextKeyedDictionary(Engine::FieldWriter& writer, const SerializableDictionary<std::string, TValue>& dictionary,
+                              Engine::JsonValue& out) {
+    out = Engine::JsonValue::object();
+    typename SerializableDictionary<std::string, TValue>::Enumerator pairs(dictionary);
+    while (pairs.MoveNext()) {
+        const auto& [key, value] = pairs.Current();
+        Engine::FieldWriter::PathScope scope(writer, key);
+        writer.Write(value, out[key]);
     }
 }

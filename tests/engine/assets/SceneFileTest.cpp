@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/assets/SceneFile.h"
 #include "engine/core/Application.h"
 #include "engine/core/Color.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +23,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/MeshFile.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/PngFile.h"
 #include "engine/ui/Button.h"
@@ -342,6 +345,138 @@ TEST_F(SceneFileTest, DeepNestingIsRefused) {
     }
     text += "]}";
     EXPECT_NE(LoadError(text).find("nested deeper than 64 levels"), std::string::npos);
+}
+
+// Writes every root object of `scene`.
+std::string WriteScene(Engine::Scene scene) { return Engine::SceneFile::Write(scene.GetRootGameObjects()); }
+
+TEST_F(SceneFileTest, AWrittenSceneReadsBackToTheSameObjectsAndTheSameText) {
+    for (const char* text : {Menu, Widgets}) {
+        SCOPED_TRACE(text);
+        const std::string written = WriteScene(Load(text));
+        const Engine::Scene copy = Load(written);
+        EXPECT_EQ(WriteScene(copy), written);
+    }
+    // The copy of the menu holds what the original said, references pointing into the copy.
+    const Engine::Scene copy = Load(WriteScene(Load(Menu)));
+    Engine::GameObject* canvas = Root(copy, "Canvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* widget = canvas->GetTransform().Find("Play")->GetGameObject().GetComponent<Widget>();
+    auto* backWidget = canvas->GetTransform().Find("Back")->GetGameObject().GetComponent<Widget>();
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NE(backWidget, nullptr);
+    EXPECT_EQ(widget->tint.ToColor32(), (Engine::Color32{255, 128, 0, 64}));
+    EXPECT_EQ(backWidget->tint, (Engine::Color{0, 0.5f, 1, 1}));
+    EXPECT_EQ(widget->partner.Get(), backWidget);
+    EXPECT_EQ(widget->owner.Get(), canvas);
+    EXPECT_EQ(widget->target.Get(), Root(copy, "World")->GetTransform().Find("Child"));
+    EXPECT_FALSE(backWidget->IsEnabled());
+    EXPECT_FALSE(canvas->GetTransform().Find("Back")->GetGameObject().ActiveSelf());
+    ASSERT_EQ(widget->onClick.size(), 3u);
+    for (const Engine::HandlerCall& call : widget->onClick) {
+        EXPECT_TRUE(call.Invoke());
+    }
+    EXPECT_EQ(backWidget->heard, (std::vector<std::string>{"Select capitals", "Count 3", "Poke"}));
+}
+
+TEST_F(SceneFileTest, ObjectsBuiltInCodeAreWrittenIndentedWithOnlyTheFieldsThatDifferFromTheDefaults) {
+    Engine::GameObject& canvas = Engine::GameObject::CreateUI("Canvas");
+    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(5);
+    Engine::GameObject& play = Engine::GameObject::CreateUI("Play", canvas.GetTransform());
+    auto& rect = static_cast<Engine::RectTransform&>(play.GetTransform());
+    rect.SetSizeDelta({360, 76});
+    rect.SetAnchoredPosition({0, -0.35f});
+    auto& face = play.AddComponent<Engine::Image>();
+    face.SetColor({1, 1, 1, 0.16f});
+    face.SetType(Engine::ImageType::Sliced);
+    auto& button = play.AddComponent<Engine::Button>();
+    button.targetGraphic = &face;
+    button.colors.pressedColor = Engine::Color::FromColor32({0x12, 0x34, 0x56, 0xFF});
+    auto& widget = canvas.AddComponent<Widget>();
+    button.onClickCalls.push_back({&widget, "Select", std::string("flags")});
+    Engine::GameObject& hidden = Engine::GameObject::Create("Hidden");
+    hidden.SetActive(false);
+    hidden.GetTransform().SetLocalScale({2, 2, 2});
+
+    EXPECT_EQ(Engine::SceneFile::Write({&canvas, &hidden}), R"({
+  "objects": [
+    {
+      "name": "Canvas",
+      "rectTransform": {},
+      "components": [
+        {"type": "Engine.Canvas", "sortingOrder": 5},
+        {"type": "Tests.Widget"}
+      ],
+      "children": [
+        {
+          "name": "Play",
+          "rectTransform": {"sizeDelta": [360, 76], "anchoredPosition": [0, -0.35]},
+          "components": [
+            {"type": "Engine.Image", "color": [1, 1, 1, 0.16], "imageType": 1},
+            {
+              "type": "Engine.Button",
+              "targetGraphic": {"object": "Canvas/Play", "component": "Engine.Image"},
+              "colors": {"pressedColor": "#123456FF"},
+              "onClick": [{"object": "Canvas", "component": "Tests.Widget", "method": "Select", "argument": "flags"}]
+            }
+          ]
+        }
+      ]
+    },
+    {
+      "name": "Hidden",
+      "active": false,
+      "transform": {"localScale": [2, 2, 2]}
+    }
+  ]
+}
+)");
+}
+
+// A data asset made in code, loaded from nowhere.
+class Note : public Engine::DataAsset {};
+
+// A component type the registry does not know.
+class Unlisted : public Engine::Behaviour {};
+
+TEST_F(SceneFileTest, WhatTheReaderCouldNotFindAgainIsRefusedWithTheValueNamed) {
+    Engine::GameObject& a = Engine::GameObject::CreateUI("A");
+    Engine::GameObject& outside = Engine::GameObject::CreateUI("Outside");
+    Engine::GameObject& twin = Engine::GameObject::CreateUI("Twin", a.GetTransform());
+    Engine::GameObject& secondTwin = Engine::GameObject::CreateUI("Twin", a.GetTransform());
+    Note note;
+    const struct {
+        std::function<void()> set;
+        std::string message;
+    } cases[] = {
+        {[&] { a.AddComponent<Widget>().partner = &outside.AddComponent<Widget>(); },
+         "objects[0].components[0].partner: \"Outside\" is not among the objects written"},
+        {[&] { twin.AddComponent<Widget>().owner = &secondTwin; },
+         "objects[0].children[0].components[0].owner: \"A/Twin\" names another object first (objects of the same name side by side)"},
+        {[&] { a.AddComponent<AssetHolder>().data = &note; },
+         "objects[0].components[0].data: the asset \"\" was loaded from neither a bundle nor the built-in resources"},
+        {[&] { a.AddComponent<Unlisted>(); }, "objects[0].components[0]: a component of the unregistered class"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        c.set();
+        try {
+            Engine::SceneFile::Write({&a});
+            ADD_FAILURE() << "written";
+        } catch (const Engine::InvalidOperationError& error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, c.message.size()), c.message);
+        }
+        while (a.ComponentCount() > 1) {
+            Engine::Object::Destroy(&a.GetComponentAt(1));
+            Step();
+        }
+        for (Engine::GameObject* child : {&twin, &secondTwin}) {
+            while (child->ComponentCount() > 1) {
+                Engine::Object::Destroy(&child->GetComponentAt(1));
+                Step();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -77,6 +77,7 @@
 #include "game/states/ResetHighScores_AreYouSureState.h"
 #include "game/states/ReviewState.h"
 #include "game/states/TitleState.h"
+#include "game/ui/UIRegistration.h"
 #include "game/ui/ZemloScreen.h"
 #include "game/util/TextKeyedDictionaryField.h"
 
@@ -184,6 +185,7 @@ void ZemloApplication::RegisterZemloTypes(Engine::TypeRegistry& registry) {
         .Field("TransitionInDelayTime", &Zemlo::UI::ZemloScreen::TransitionInDelayTime)
         .Field("transitionOut", &Zemlo::UI::ZemloScreen::transitionOut)
         .Field("TransitionOutDelayTime", &Zemlo::UI::ZemloScreen::TransitionOutDelayTime);
+    Zemlo::UI::RegisterUITypes(registry);
     registry.RegisterConverter<SerializableDictionary<std::string, Engine::Ref<Engine::MeshRenderer>>>(
         &ReadTextKeyedDictionary<Engine::Ref<Engine::MeshRenderer>>, &WriteTextKeyedDictionary<Engine::Ref<Engine::MeshRenderer>>);
     registry.Register<GlobeCameraMovement, Engine::Behaviour>("GlobeCameraMovement")

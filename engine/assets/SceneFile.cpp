@@ -555,8 +555,12 @@ void SceneFile::Instantiate(const std::string& file, std::string_view text, Scen
 
 std::string SceneFile::Write(const std::vector<GameObject*>& roots) {
     SceneWriter writer(roots);
+    return Format(writer.Write());
+}
+
+std::string SceneFile::Format(const JsonValue& scene) {
     std::string text;
-    AppendFormatted(writer.Write(), 0, Layout::Block, text);
+    AppendFormatted(scene, 0, Layout::Block, text);
     return text + '\n';
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/reflect/JsonValue.h"
 
 namespace Engine {
 
@@ -43,6 +44,8 @@ public:
     // the objects or that the reader would resolve to another object (siblings of the same
     // name), and a value no converter writes raise an invalid-operation error naming the value.
     static std::string Write(const std::vector<GameObject*>& roots);
+    // The text of a scene file's JSON in Write's layout.
+    static std::string Format(const JsonValue& scene);
 };
 
 } // namespace Engine

@@ -34,6 +34,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/MeshFiles.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteSheets.h"
 #include "engine/render/TextLabel.h"
 #include "engine/reflect/FieldWriter.h"
 #include "engine/reflect/HandlerCall.h"
@@ -228,6 +229,104 @@ void ReadTexture(FieldReader& reader, const JsonValue& json, std::shared_ptr<con
     }
 }
 
+// A sprite of a built-in sprite sheet, {"sheet": "SpriteSheets/Interface.json", "sprite": "ButtonFace"};
+// null for none.
+void ReadSprite(FieldReader& reader, const JsonValue& json, std::shared_ptr<const Sprite>& sprite) {
+    if (json.is_null()) {
+        sprite = nullptr;
+        return;
+    }
+    CheckMembers(reader, json, {"sheet", "sprite"});
+    const std::string sheet = RequiredString(reader, json, "sheet");
+    const std::string name = RequiredString(reader, json, "sprite");
+    try {
+        sprite = SpriteSheets::Find(sheet, name);
+    } catch (const Exception& e) {
+        reader.Fail(e.what());
+    }
+}
+
+void WriteSprite(FieldWriter& writer, const std::shared_ptr<const Sprite>& sprite, JsonValue& out) {
+    if (!sprite) {
+        out = nullptr;
+        return;
+    }
+    const std::optional<SpriteSheets::Location> location = SpriteSheets::Locate(*sprite);
+    if (!location) {
+        writer.Fail("the sprite \"" + sprite->Name() + "\" is of no built-in sprite sheet");
+    }
+    out = JsonValue::object();
+    out["sheet"] = location->file;
+    out["sprite"] = location->name;
+}
+
+// A whole built-in sprite sheet, {"sheet": "SpriteSheets/CountryFlagsSmall.json"}; null for none.
+void ReadSpriteSheet(FieldReader& reader, const JsonValue& json, std::shared_ptr<SpriteSheet>& sheet) {
+    if (json.is_null()) {
+        sheet = nullptr;
+        return;
+    }
+    CheckMembers(reader, json, {"sheet"});
+    const std::string file = RequiredString(reader, json, "sheet");
+    try {
+        sheet = SpriteSheets::Load(file);
+    } catch (const Exception& e) {
+        reader.Fail(e.what());
+    }
+}
+
+void WriteSpriteSheet(FieldWriter& writer, const std::shared_ptr<SpriteSheet>& sheet, JsonValue& out) {
+    if (!sheet) {
+        out = nullptr;
+        return;
+    }
+    const std::optional<std::string> file = SpriteSheets::Locate(*sheet);
+    if (!file) {
+        writer.Fail("the sprite sheet is no built-in sprite sheet");
+    }
+    out = JsonValue::object();
+    out["sheet"] = *file;
+}
+
+// A text's shadow, {"colour": "#000000AA", "offsetX": 0, "offsetY": 4, "dilate": 1, "softness": 8}
+// (members left out keep their defaults); null for none.
+void ReadUnderlay(FieldReader& reader, const JsonValue& json, std::optional<TextUnderlay>& underlay) {
+    if (json.is_null()) {
+        underlay.reset();
+        return;
+    }
+    CheckMembers(reader, json, {"colour", "offsetX", "offsetY", "dilate", "softness"});
+    TextUnderlay value;
+    if (const auto colour = json.find("colour"); colour != json.end()) {
+        FieldReader::PathScope scope(reader, "colour");
+        Color read;
+        ReadColor(reader, *colour, read);
+        value.colour = read.ToColor32();
+    }
+    const std::pair<const char*, float*> numbers[] = {
+        {"offsetX", &value.offsetX}, {"offsetY", &value.offsetY}, {"dilate", &value.dilate}, {"softness", &value.softness}};
+    for (const auto& [name, number] : numbers) {
+        if (const auto member = json.find(name); member != json.end()) {
+            FieldReader::PathScope scope(reader, name);
+            reader.Read(*member, *number);
+        }
+    }
+    underlay = value;
+}
+
+void WriteUnderlay(FieldWriter& writer, const std::optional<TextUnderlay>& underlay, JsonValue& out) {
+    if (!underlay) {
+        out = nullptr;
+        return;
+    }
+    out = JsonValue::object();
+    WriteColor(writer, Color::FromColor32(underlay->colour), out["colour"]);
+    writer.Write(underlay->offsetX, out["offsetX"]);
+    writer.Write(underlay->offsetY, out["offsetY"]);
+    writer.Write(underlay->dilate, out["dilate"]);
+    writer.Write(underlay->softness, out["softness"]);
+}
+
 } // namespace
 
 void RegisterEngineTypes(TypeRegistry& registry) {
@@ -253,6 +352,9 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.RegisterConverter<HandlerCall>(&HandlerCall::Read, &HandlerCall::Write);
     registry.RegisterConverter<std::shared_ptr<const Mesh>>(&ReadMesh);
     registry.RegisterConverter<std::shared_ptr<const Texture2D>>(&ReadTexture);
+    registry.RegisterConverter<std::shared_ptr<const Sprite>>(&ReadSprite, &WriteSprite);
+    registry.RegisterConverter<std::shared_ptr<SpriteSheet>>(&ReadSpriteSheet, &WriteSpriteSheet);
+    registry.RegisterConverter<std::optional<TextUnderlay>>(&ReadUnderlay, &WriteUnderlay);
 
     registry.Register<Object>("Engine.Object");
     registry.Register<GameObject, Object>("Engine.GameObject");
@@ -292,6 +394,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         .Property("raycastTarget", &Graphic::RaycastTarget, &Graphic::SetRaycastTarget);
     // "type" names a scene component's class, so the image's type is "imageType".
     registry.Register<Image, Graphic>("Engine.Image")
+        .Property("sprite", &Image::GetSprite, &Image::SetSprite)
         .Property("imageType", &Image::GetType, &Image::SetType)
         .Property("preserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect)
         .Property("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod)
@@ -301,7 +404,15 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<TextLabel, Graphic>("Engine.TextLabel")
         .Property("text", &TextLabel::Text, &TextLabel::SetText)
         .Property("fontSize", &TextLabel::FontSize, &TextLabel::SetFontSize)
-        .Property("wordWrapping", &TextLabel::WordWrapping, &TextLabel::SetWordWrapping);
+        .Property("wordWrapping", &TextLabel::WordWrapping, &TextLabel::SetWordWrapping)
+        .Property("bold", &TextLabel::Bold, &TextLabel::SetBold)
+        .Property("horizontalAlignment", &TextLabel::GetHorizontalAlignment, &TextLabel::SetHorizontalAlignment)
+        .Property("verticalAlignment", &TextLabel::GetVerticalAlignment, &TextLabel::SetVerticalAlignment)
+        .Property("bestFit", &TextLabel::BestFit, &TextLabel::SetBestFit)
+        .Property("minFontSize", &TextLabel::MinFontSize, &TextLabel::SetMinFontSize)
+        .Property("maxFontSize", &TextLabel::MaxFontSize, &TextLabel::SetMaxFontSize)
+        .Property("lineSpacing", &TextLabel::LineSpacing, &TextLabel::SetLineSpacing)
+        .Property("underlay", &TextLabel::Underlay, &TextLabel::SetUnderlay);
     registry.Register<Font>("Engine.Font").Field("family", &Font::family);
     registry.Register<Vector2>("Engine.Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y);
     registry.Register<Camera, Behaviour>("Engine.Camera")

@@ -126,6 +126,22 @@ std::size_t FieldReader::ArraySize(const JsonValue& json) const {
     return json.size();
 }
 
+std::vector<std::string> FieldReader::ObjectKeys(const JsonValue& json) const {
+    if (!json.is_object()) {
+        Fail("expected an object of keys and their values, " + Found(json));
+    }
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.items()) {
+        if (key.empty()) {
+            Fail("a key is empty");
+        }
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+const JsonValue& FieldReader::ObjectMember(const JsonValue& json, const std::string& key) { return json.at(key); }
+
 const JsonValue& FieldReader::ArrayElement(const JsonValue& json, std::size_t index) { return json[index]; }
 
 void FieldReader::ReadRegistered(std::type_index type, const JsonValue& json, void* value) {

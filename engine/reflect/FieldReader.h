@@ -3,7 +3,8 @@
 // path of the value being read ("countryData[3].population") so that every error names it.
 //
 // Field types: bool, int32, int64, float, std::string, enumerations (stored as integers),
-// std::vector of a field type (a JSON array), types with a registered converter, registered
+// std::vector of a field type (a JSON array), std::map of string keys to a field type (a JSON
+// object of key to value), types with a registered converter, registered
 // record types (a JSON object of their fields), and Ref<T> of a registered T (a reference, see
 // ReferenceResolver; null for none). An object member that names no field is an error; a field
 // the object does not mention keeps the value it had.
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -88,6 +90,14 @@ private:
     struct IsRef<Ref<T>> : std::true_type {
         using Target = T;
     };
+    template <class M>
+    struct IsStringMap : std::false_type {};
+    template <class V, class C, class A>
+    struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
+
+    // The keys of a JSON object, in file order (an error for anything else or an empty key).
+    std::vector<std::string> ObjectKeys(const JsonValue& json) const;
+    static const JsonValue& ObjectMember(const JsonValue& json, const std::string& key);
 
     void ReadBool(const JsonValue& json, bool& value) const;
     // An integer in [min, max].
@@ -130,6 +140,13 @@ void FieldReader::Read(const JsonValue& json, M& value) {
             Read(ArrayElement(json, i), items[i]);
         }
         value = std::move(items);
+    } else if constexpr (IsStringMap<M>::value) {
+        // Filled in place: a reference value keeps its node's address until the scene resolves it.
+        value.clear();
+        for (const std::string& key : ObjectKeys(json)) {
+            PathScope scope(*this, key);
+            Read(ObjectMember(json, key), value[key]);
+        }
     } else if constexpr (IsRef<M>::value) {
         using Target = typename IsRef<M>::Target;
         value = nullptr;

@@ -94,6 +94,14 @@ JsonValue& FieldWriter::Append(JsonValue& array) {
 
 void FieldWriter::MakeArray(JsonValue& out) { out = JsonValue::array(); }
 
+void FieldWriter::MakeObject(JsonValue& out) { out = JsonValue::object(); }
+
+JsonValue& FieldWriter::Member(JsonValue& object, const std::string& key) {
+    JsonValue& member = object[key];
+    member = nullptr;
+    return member;
+}
+
 void FieldWriter::WriteBool(bool value, JsonValue& out) { out = value; }
 
 void FieldWriter::WriteInteger(std::int64_t value, JsonValue& out) { out = value; }

@@ -10,6 +10,7 @@
 // values, and files keep only what was set. Records inside lists are written whole.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -73,6 +74,10 @@ private:
     struct IsRef<Ref<T>> : std::true_type {
         using Target = T;
     };
+    template <class M>
+    struct IsStringMap : std::false_type {};
+    template <class V, class C, class A>
+    struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
 
     JsonValue WriteFieldsOver(const TypeInfo& type, const void* instance, bool leaveOutDefaults);
     void WriteFloat(float value, JsonValue& out) const;
@@ -80,6 +85,9 @@ private:
     static void WriteBool(bool value, JsonValue& out);
     static void WriteString(const std::string& value, JsonValue& out);
     static void MakeArray(JsonValue& out);
+    static void MakeObject(JsonValue& out);
+    // The member `key` of the object `object`, made null.
+    static JsonValue& Member(JsonValue& object, const std::string& key);
     // A new null element at the end of the array `array`.
     static JsonValue& Append(JsonValue& array);
     void WriteRegistered(std::type_index type, const void* value, JsonValue& out);
@@ -107,6 +115,12 @@ void FieldWriter::Write(const M& value, JsonValue& out) {
         for (std::size_t i = 0; i < value.size(); ++i) {
             PathScope scope(*this, i);
             Write(value[i], Append(out));
+        }
+    } else if constexpr (IsStringMap<M>::value) {
+        MakeObject(out);
+        for (const auto& [key, item] : value) {
+            PathScope scope(*this, key);
+            Write(item, Member(out, key));
         }
     } else if constexpr (IsRef<M>::value) {
         using Target = typename IsRef<M>::Target;

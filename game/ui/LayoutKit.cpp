@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Exceptions.h"
+#include "engine/render/SpriteSheets.h"
 #include "engine/render/TextLabel.h"
 #include "framework/ui/ButtonSFX.h"
 #include "game/services/AccessibilitySystem.h"
@@ -28,22 +29,10 @@ using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vector2;
 
-namespace {
-
-std::filesystem::path ResourceFile(std::string_view name) {
-    const std::optional<std::filesystem::path> path = Engine::Resources::Path(name);
-    if (!path) {
-        throw Engine::Exception("The front end needs the built-in resource '" + std::string(name) + "', which is missing");
-    }
-    return *path;
-}
-
-} // namespace
-
 LayoutKit LayoutKit::Load(Engine::DataAssetStore& store) {
     const std::vector<std::shared_ptr<Engine::SpriteSheet>> sheets =
-        Engine::SpriteSheet::LoadAll({ResourceFile("SpriteSheets/Interface.json"), ResourceFile("SpriteSheets/InterfaceIcons.json"),
-                                      ResourceFile("SpriteSheets/CountryFlagsSmall.json"), ResourceFile("SpriteSheets/WorldMap.json")});
+        Engine::SpriteSheets::LoadAll({"SpriteSheets/Interface.json", "SpriteSheets/InterfaceIcons.json",
+                                       "SpriteSheets/CountryFlagsSmall.json", "SpriteSheets/WorldMap.json"});
     LayoutKit kit{
         .store = store,
         .interface = sheets[0],

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextLabel.h"
 #include "engine/render/PngFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -48,6 +50,7 @@ public:
     Engine::Ref<Widget> partner;
     Engine::Ref<Engine::GameObject> owner;
     std::vector<Engine::HandlerCall> onClick;
+    std::map<std::string, Engine::Ref<Widget>> named;
 
     std::vector<std::string> heard;
     bool wasAwakeWithPartner = false;
@@ -77,6 +80,7 @@ protected:
             .Field("partner", &Widget::partner)
             .Field("owner", &Widget::owner)
             .Field("onClick", &Widget::onClick)
+            .Field("named", &Widget::named)
             .Handler("Select", &Widget::Select)
             .Handler("Count", &Widget::Count)
             .Handler("Poke", &Widget::Poke);
@@ -433,6 +437,26 @@ TEST_F(SceneFileTest, ObjectsBuiltInCodeAreWrittenIndentedWithOnlyTheFieldsThatD
 )");
 }
 
+TEST_F(SceneFileTest, ADictionaryOfReferencesResolvesEachEntryAndWritesBackInKeyOrder) {
+    const std::string text = R"({"objects": [
+      {"name": "A", "components": [{"type": "Tests.Widget", "named": {"zeta": {"object": "B"}, "alpha": {"object": "A"}}}]},
+      {"name": "B", "components": [{"type": "Tests.Widget"}]}]})";
+    const Engine::Scene scene = Load(text);
+    auto* a = Root(scene, "A")->GetComponent<Widget>();
+    auto* b = Root(scene, "B")->GetComponent<Widget>();
+    ASSERT_EQ(a->named.size(), 2u);
+    EXPECT_EQ(a->named.at("zeta").Get(), b);
+    EXPECT_EQ(a->named.at("alpha").Get(), a);
+    const std::string written = WriteScene(scene);
+    EXPECT_NE(written.find(R"("named": {"alpha": {"object": "A", "component": "Tests.Widget"}, "zeta": {"object": "B", "component": "Tests.Widget"}})"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(LoadError(R"({"objects": [{"name": "A", "components": [{"type": "Tests.Widget", "named": ["B"]}]}]})"),
+              "Scenes/Authored.json: objects[0].components[0].named: expected an object of keys and their values, found an array");
+    EXPECT_EQ(LoadError(R"({"objects": [{"name": "A", "components": [{"type": "Tests.Widget", "named": {"": {"object": "A"}}}]}]})"),
+              "Scenes/Authored.json: objects[0].components[0].named: a key is empty");
+}
+
 // A data asset made in code, loaded from nowhere.
 class Note : public Engine::DataAsset {};
 
@@ -574,6 +598,63 @@ TEST_F(SceneFileResourcesTest, AMeshOrTextureThatCannotBeFoundNamesTheValueAndTh
         const std::string error = LoadError(renderer(c.fields));
         EXPECT_EQ(error.substr(0, c.message.size()), c.message);
         EXPECT_GT(error.size(), c.message.size() - 1) << "no error at all";
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneFileResourcesTest, ImagesTakeSpritesOfBuiltInSheetsByNameAndLabelsTheirShadow) {
+    std::ofstream(Engine::Resources::Root() / "Shapes/Sheet.json")
+        << R"({"sprites": [{"name": "Left", "x": 0, "y": 0, "width": 1, "height": 1}, {"name": "Right", "x": 1, "y": 0, "width": 1, "height": 1}]})";
+    std::filesystem::copy_file(Engine::Resources::Root() / "Shapes/Dot.png", Engine::Resources::Root() / "Shapes/Sheet.png");
+    const std::string text = R"({"objects": [{"name": "A", "rectTransform": {}, "components": [
+      {"type": "Engine.Image", "sprite": {"sheet": "Shapes/Sheet.json", "sprite": "Right"}}]},
+      {"name": "B", "rectTransform": {}, "components": [
+      {"type": "Engine.TextLabel", "underlay": {"colour": "#0000006E", "offsetY": 4, "softness": 8}}]}]})";
+    const Engine::Scene scene = Load(text);
+    const auto& image = *Root(scene, "A")->GetComponent<Engine::Image>();
+    ASSERT_NE(image.GetSprite(), nullptr);
+    EXPECT_EQ(image.GetSprite()->Name(), "Right");
+    EXPECT_EQ(image.GetSprite()->Rect().x, 1);
+    const auto& underlay = Root(scene, "B")->GetComponent<Engine::TextLabel>()->Underlay();
+    ASSERT_TRUE(underlay.has_value());
+    EXPECT_EQ(underlay->colour.a, 0x6E);
+    EXPECT_EQ(underlay->offsetY, 4);
+    EXPECT_EQ(underlay->dilate, 0);
+    const std::string written = WriteScene(scene);
+    EXPECT_NE(written.find(R"({"type": "Engine.Image", "sprite": {"sheet": "Shapes/Sheet.json", "sprite": "Right"}})"), std::string::npos)
+        << written;
+    EXPECT_EQ(WriteScene(Load(written)), written);
+
+    const auto withSprite = [](const std::string& sprite) {
+        return R"({"objects": [{"name": "A", "rectTransform": {}, "components": [{"type": "Engine.Image", "sprite": )" + sprite + "}]}]}";
+    };
+    const std::string at = "Scenes/Authored.json: objects[0].components[0].sprite";
+    EXPECT_EQ(LoadError(withSprite(R"({"sheet": "Shapes/Sheet.json", "sprite": "Middle"})")),
+              at + ": The sprite sheet Shapes/Sheet.json has no sprite \"Middle\"");
+    EXPECT_EQ(LoadError(withSprite(R"({"sheet": "../Sheet.json", "sprite": "Left"})")),
+              at + ": The sprite sheet \"../Sheet.json\" leaves the built-in resources");
+    EXPECT_EQ(LoadError(withSprite(R"({"sheet": "Shapes/Sheet.json"})")), at + ".sprite: missing");
+    EXPECT_EQ(LoadError(withSprite(R"("Right")")), at + ": expected an object");
+}
+
+TEST_F(SceneFileResourcesTest, AnAssetIsWrittenAsWhereItWasLoadedFromAndAMeshIsRefused) {
+    std::filesystem::create_directories(Engine::Resources::Root() / "Notes");
+    std::ofstream(Engine::Resources::Root() / "Notes/Empty.json") << R"({"type": "Engine.AssetBundleManifest", "bundles": []})";
+    const std::string text = R"({"objects": [{"name": "A", "components": [{"type": "Tests.AssetHolder", "data": {"path": "Notes/Empty"}}]}]})";
+    const std::string written = WriteScene(Load(text));
+    EXPECT_NE(written.find(R"({"type": "Tests.AssetHolder", "data": {"path": "Notes/Empty"}})"), std::string::npos) << written;
+
+    const Engine::Scene meshes = Load(R"({"objects": [
+      {"name": "M", "components": [{"type": "Engine.MeshRenderer", "mesh": {"path": "Shapes/Two.zmesh", "mesh": "Quad"}}]}]})");
+    try {
+        WriteScene(meshes);
+        ADD_FAILURE() << "written";
+    } catch (const Engine::InvalidOperationError& error) {
+        EXPECT_NE(std::string(error.what()).find("objects[0].components[0].mesh: the field's type"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("is read by a converter that cannot write it"), std::string::npos) << error.what();
     }
 }
 

@@ -1,0 +1,195 @@
+#include "game/ui/UIRegistration.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Toggle.h"
+#include "framework/audio/MusicConfig.h"
+#include "framework/audio/SFXConfig.h"
+#include "framework/ui/KorvoButton.h"
+#include "framework/ui/KorvoScroller.h"
+#include "framework/ui/LabelHelper.h"
+#include "framework/ui/Screen.h"
+#include "game/ui/AreYouSureScreen.h"
+#include "game/ui/BackShortcut.h"
+#include "game/ui/BackdropGradient.h"
+#include "game/ui/ButtonMotion.h"
+#include "game/ui/DriftingMap.h"
+#include "game/ui/ExploreGlobeInput.h"
+#include "game/ui/ExploreScreen.h"
+#include "game/ui/FocusRing.h"
+#include "game/ui/FrontendBackgroundScreen.h"
+#include "game/ui/FullScreenShortcut.h"
+#include "game/ui/GameHeader.h"
+#include "game/ui/GameSelectScreen.h"
+#include "game/ui/HitArea.h"
+#include "game/ui/InfoScreen.h"
+#include "game/ui/MirroredInRightToLeft.h"
+#include "game/ui/ModeChoiceScreen.h"
+#include "game/ui/NeutralUserAgeRequestScreen.h"
+#include "game/ui/NotificationScreen.h"
+#include "game/ui/OptionsScreen.h"
+#include "game/ui/PauseScreen.h"
+#include "game/ui/PillToggle.h"
+#include "game/ui/PreGameScreen.h"
+#include "game/ui/ProfileScreen.h"
+#include "game/ui/RegionSelectScreen.h"
+#include "game/ui/ScaledText.h"
+#include "game/ui/ScoreChart.h"
+#include "game/ui/StartAlignedLabel.h"
+#include "game/ui/TitleScreen.h"
+#include "game/ui/WindowShapeLayout.h"
+#include "game/ui/ZemloScreen.h"
+
+namespace Zemlo::UI {
+
+void RegisterUITypes(Engine::TypeRegistry& registry) {
+    // Widgets.
+    registry.Register<ScaledText, Engine::Behaviour>("Zemlo.UI.ScaledText").Field("roleSize", &ScaledText::roleSize);
+    registry.Register<StartAlignedLabel, Engine::Behaviour>("Zemlo.UI.StartAlignedLabel");
+    registry.Register<HitArea, Engine::Graphic>("Zemlo.UI.HitArea");
+    registry.Register<BackdropGradient, Engine::Graphic>("Zemlo.UI.BackdropGradient")
+        .Field("bottom", &BackdropGradient::bottom)
+        .Field("top", &BackdropGradient::top);
+    registry.Register<DriftingMap, Engine::Behaviour>("Zemlo.UI.DriftingMap")
+        .Field("period", &DriftingMap::period)
+        .Field("stepPixels", &DriftingMap::stepPixels)
+        .Field("restAfterSeconds", &DriftingMap::restAfterSeconds);
+    registry.Register<FocusRing, Engine::Behaviour>("Zemlo.UI.FocusRing").Field("control", &FocusRing::control);
+    registry.Register<ButtonMotion, Engine::Behaviour>("Zemlo.UI.ButtonMotion")
+        .Field("lift", &ButtonMotion::lift)
+        .Field("drop", &ButtonMotion::drop);
+    registry.Register<PillToggle, Engine::Behaviour>("Zemlo.UI.PillToggle")
+        .Field("knob", &PillToggle::knob)
+        .Field("travel", &PillToggle::travel);
+    registry.Register<MirroredInRightToLeft, Engine::Behaviour>("Zemlo.UI.MirroredInRightToLeft").Field("icon", &MirroredInRightToLeft::icon);
+    registry.Register<BackShortcut, Engine::Behaviour>("Zemlo.UI.BackShortcut");
+    registry.Register<FullScreenShortcut, Engine::Behaviour>("Zemlo.UI.FullScreenShortcut");
+    registry.Register<WindowShapeLayout::Shape>("Zemlo.UI.WindowShapeLayout.Shape")
+        .Field("size", &WindowShapeLayout::Shape::size)
+        .Field("position", &WindowShapeLayout::Shape::position);
+    registry.Register<WindowShapeLayout, Engine::Behaviour>("Zemlo.UI.WindowShapeLayout")
+        .Field("wide", &WindowShapeLayout::wide)
+        .Field("tall", &WindowShapeLayout::tall);
+    registry.Register<ScoreChart, Engine::Behaviour>("Zemlo.UI.ScoreChart")
+        .Field("bars", &ScoreChart::bars)
+        .Field("emptyState", &ScoreChart::emptyState);
+    registry.Register<GameHeader, Engine::Behaviour>("Zemlo.UI.GameHeader")
+        .Field("icon", &GameHeader::icon)
+        .Field("titleLabel", &GameHeader::titleLabel)
+        .Field("infoLabel", &GameHeader::infoLabel)
+        .Field("icons", &GameHeader::icons);
+    registry.Register<ExploreGlobeInput, Engine::Behaviour>("Zemlo.UI.ExploreGlobeInput").Field("screen", &ExploreGlobeInput::screen);
+
+    // The front end's screens and the shared dialogs.
+    registry.Register<FrontendBackgroundScreen, Korvo::UI::Screen>("Zemlo.UI.FrontendBackgroundScreen")
+        .Field("background", &FrontendBackgroundScreen::background);
+    registry.Register<TitleScreen, ZemloScreen>("Zemlo.UI.TitleScreen")
+        .Field("startButton", &TitleScreen::startButton)
+        .Field("exploreButton", &TitleScreen::exploreButton)
+        .Field("optionsButton", &TitleScreen::optionsButton)
+        .Field("profileButton", &TitleScreen::profileButton)
+        .Field("infoButton", &TitleScreen::infoButton);
+    registry.Register<ModeChoiceScreen::Card>("Zemlo.UI.ModeChoiceScreen.Card")
+        .Field("button", &ModeChoiceScreen::Card::button)
+        .Field("gameModeGUID", &ModeChoiceScreen::Card::gameModeGUID);
+    registry.Register<ModeChoiceScreen, ZemloScreen>("Zemlo.UI.ModeChoiceScreen")
+        .Field("cards", &ModeChoiceScreen::cards)
+        .Field("backButton", &ModeChoiceScreen::backButton);
+    registry.Register<GameSelectScreen, ModeChoiceScreen>("Zemlo.UI.GameSelectScreen");
+    registry.Register<RegionSelectScreen, ModeChoiceScreen>("Zemlo.UI.RegionSelectScreen");
+    registry.Register<PreGameScreen, ZemloScreen>("Zemlo.UI.PreGameScreen")
+        .Field("gameHeader", &PreGameScreen::gameHeader)
+        .Field("highScore", &PreGameScreen::highScore)
+        .Field("practiceToggle", &PreGameScreen::practiceToggle)
+        .Field("playButton", &PreGameScreen::playButton)
+        .Field("backButton", &PreGameScreen::backButton)
+        .Field("gameModeMusics", &PreGameScreen::gameModeMusics);
+    registry.Register<NeutralUserAgeRequestScreen, ZemloScreen>("Zemlo.UI.NeutralUserAgeRequestScreen")
+        .Field("ageScroller", &NeutralUserAgeRequestScreen::ageScroller)
+        .Field("confirmButton", &NeutralUserAgeRequestScreen::confirmButton);
+    registry.Register<OptionsScreen, ZemloScreen>("Zemlo.UI.OptionsScreen")
+        .Field("musicToggle", &OptionsScreen::musicToggle)
+        .Field("sfxToggle", &OptionsScreen::sfxToggle)
+        .Field("vibrationToggle", &OptionsScreen::vibrationToggle)
+        .Field("fullscreenToggle", &OptionsScreen::fullscreenToggle)
+        .Field("reduceMotionToggle", &OptionsScreen::reduceMotionToggle)
+        .Field("languageScroller", &OptionsScreen::languageScroller)
+        .Field("previousLanguageButton", &OptionsScreen::previousLanguageButton)
+        .Field("nextLanguageButton", &OptionsScreen::nextLanguageButton)
+        .Field("textSizeScroller", &OptionsScreen::textSizeScroller)
+        .Field("previousTextSizeButton", &OptionsScreen::previousTextSizeButton)
+        .Field("nextTextSizeButton", &OptionsScreen::nextTextSizeButton)
+        .Field("backButton", &OptionsScreen::backButton);
+    registry.Register<ProfileScreen::ProgressMode>("Zemlo.UI.ProfileScreen.ProgressMode")
+        .Field("guid", &ProfileScreen::ProgressMode::guid)
+        .Field("nameKey", &ProfileScreen::ProgressMode::nameKey)
+        .Field("descriptionKey", &ProfileScreen::ProgressMode::descriptionKey);
+    registry.Register<ProfileScreen, ZemloScreen>("Zemlo.UI.ProfileScreen")
+        .Field("isOverAgeToggle", &ProfileScreen::isOverAgeToggle)
+        .Field("personalisedAdvertsToggle", &ProfileScreen::personalisedAdvertsToggle)
+        .Field("dataCollectionToggle", &ProfileScreen::dataCollectionToggle)
+        .Field("achievementsButton", &ProfileScreen::achievementsButton)
+        .Field("leaderboardsButton", &ProfileScreen::leaderboardsButton)
+        .Field("resetHighScoresButton", &ProfileScreen::resetHighScoresButton)
+        .Field("deleteCollectedDataButton", &ProfileScreen::deleteCollectedDataButton)
+        .Field("backButton", &ProfileScreen::backButton)
+        .Field("progressModes", &ProfileScreen::progressModes)
+        .Field("modeScroller", &ProfileScreen::modeScroller)
+        .Field("previousModeButton", &ProfileScreen::previousModeButton)
+        .Field("nextModeButton", &ProfileScreen::nextModeButton)
+        .Field("modeDescriptionLabel", &ProfileScreen::modeDescriptionLabel)
+        .Field("highScoreValue", &ProfileScreen::highScoreValue)
+        .Field("gamesPlayedValue", &ProfileScreen::gamesPlayedValue)
+        .Field("accuracyValue", &ProfileScreen::accuracyValue)
+        .Field("scoreChart", &ProfileScreen::scoreChart);
+    registry.Register<InfoScreen, ZemloScreen>("Zemlo.UI.InfoScreen")
+        .Field("supportEmailSubjectLocKey", &InfoScreen::supportEmailSubjectLocKey)
+        .Field("bizDevEmailSubjectLocKey", &InfoScreen::bizDevEmailSubjectLocKey)
+        .Field("privacyLocKey", &InfoScreen::privacyLocKey)
+        .Field("privacyWithoutWebsiteLocKey", &InfoScreen::privacyWithoutWebsiteLocKey)
+        .Field("appVersionLabel", &InfoScreen::appVersionLabel)
+        .Field("privacyLabel", &InfoScreen::privacyLabel)
+        .Field("supportLabel", &InfoScreen::supportLabel)
+        .Field("bizDevLabel", &InfoScreen::bizDevLabel)
+        .Field("buttonContainer", &InfoScreen::buttonContainer)
+        .Field("supportButton", &InfoScreen::supportButton)
+        .Field("bizDevButton", &InfoScreen::bizDevButton)
+        .Field("backButton", &InfoScreen::backButton);
+    registry.Register<ExploreScreen, ZemloScreen>("Zemlo.UI.ExploreScreen")
+        .Field("backButton", &ExploreScreen::backButton)
+        .Field("hint", &ExploreScreen::hint)
+        .Field("factsPanel", &ExploreScreen::factsPanel)
+        .Field("flag", &ExploreScreen::flag)
+        .Field("flags", &ExploreScreen::flags)
+        .Field("countryName", &ExploreScreen::countryName)
+        .Field("capital", &ExploreScreen::capital)
+        .Field("currency", &ExploreScreen::currency)
+        .Field("population", &ExploreScreen::population)
+        .Field("area", &ExploreScreen::area);
+    registry.Register<PauseScreen, ZemloScreen>("Zemlo.UI.PauseScreen")
+        .Field("resumeButton", &PauseScreen::resumeButton)
+        .Field("restartButton", &PauseScreen::restartButton)
+        .Field("quitButton", &PauseScreen::quitButton);
+    registry.Register<AreYouSureScreen, ZemloScreen>("Zemlo.UI.AreYouSureScreen")
+        .Field("titleLabelHelper", &AreYouSureScreen::titleLabelHelper)
+        .Field("okLabelHelper", &AreYouSureScreen::okLabelHelper)
+        .Field("cancelLabelHelper", &AreYouSureScreen::cancelLabelHelper)
+        .Field("okButton", &AreYouSureScreen::okButton)
+        .Field("cancelButton", &AreYouSureScreen::cancelButton);
+    registry.Register<NotificationScreen::NotificationLocalisationKeys>("Zemlo.UI.NotificationScreen.NotificationLocalisationKeys")
+        .Field("titleKey", &NotificationScreen::NotificationLocalisationKeys::titleKey)
+        .Field("okKey", &NotificationScreen::NotificationLocalisationKeys::okKey);
+    registry.Register<NotificationScreen, ZemloScreen>("Zemlo.UI.NotificationScreen")
+        .Field("titleLabelHelper", &NotificationScreen::titleLabelHelper)
+        .Field("okLabelHelper", &NotificationScreen::okLabelHelper)
+        .Field("okButton", &NotificationScreen::okButton)
+        .Field("loadingErrorKeys", &NotificationScreen::loadingErrorKeys)
+        .Field("addNewPlayerErrorKeys", &NotificationScreen::addNewPlayerErrorKeys);
+}
+
+} // namespace Zemlo::UI

@@ -26,6 +26,7 @@
 #include "game/ui/FullScreenShortcut.h"
 #include "game/ui/GameHeader.h"
 #include "game/ui/GameSelectScreen.h"
+#include "game/ui/HighlightOutline.h"
 #include "game/ui/HitArea.h"
 #include "game/ui/InfoScreen.h"
 #include "game/ui/MirroredInRightToLeft.h"
@@ -63,6 +64,10 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<ButtonMotion, Engine::Behaviour>("Zemlo.UI.ButtonMotion")
         .Field("lift", &ButtonMotion::lift)
         .Field("drop", &ButtonMotion::drop);
+    registry.Register<HighlightOutline, Engine::Behaviour>("Zemlo.UI.HighlightOutline")
+        .Field("control", &HighlightOutline::control)
+        .Field("normal", &HighlightOutline::normal)
+        .Field("highlighted", &HighlightOutline::highlighted);
     registry.Register<PillToggle, Engine::Behaviour>("Zemlo.UI.PillToggle")
         .Field("knob", &PillToggle::knob)
         .Field("travel", &PillToggle::travel);
@@ -128,7 +133,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<ProfileScreen::ProgressMode>("Zemlo.UI.ProfileScreen.ProgressMode")
         .Field("guid", &ProfileScreen::ProgressMode::guid)
         .Field("nameKey", &ProfileScreen::ProgressMode::nameKey)
-        .Field("descriptionKey", &ProfileScreen::ProgressMode::descriptionKey);
+        .Field("descriptionKey", &ProfileScreen::ProgressMode::descriptionKey)
+        .Field("picture", &ProfileScreen::ProgressMode::picture);
     registry.Register<ProfileScreen, ZemloScreen>("Zemlo.UI.ProfileScreen")
         .Field("isOverAgeToggle", &ProfileScreen::isOverAgeToggle)
         .Field("personalisedAdvertsToggle", &ProfileScreen::personalisedAdvertsToggle)
@@ -140,6 +146,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
         .Field("backButton", &ProfileScreen::backButton)
         .Field("progressModes", &ProfileScreen::progressModes)
         .Field("modeScroller", &ProfileScreen::modeScroller)
+        .Field("modePicture", &ProfileScreen::modePicture)
         .Field("previousModeButton", &ProfileScreen::previousModeButton)
         .Field("nextModeButton", &ProfileScreen::nextModeButton)
         .Field("modeDescriptionLabel", &ProfileScreen::modeDescriptionLabel)

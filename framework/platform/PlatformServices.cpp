@@ -27,8 +27,8 @@ std::string ReadProjectPage() {
     return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
-// The game service's screens in the display language.
-Services::ScreenText DisplayLanguageText() {
+// The game service's screens in the display language, their text at `scale`.
+Services::ScreenText DisplayLanguageText(std::function<float()> scale) {
     using Language::Localisation;
     return Services::ScreenText{
         .translate = [](const std::string& key) { return Localisation::GetLocalisedString(key).value_or(key); },
@@ -39,6 +39,7 @@ Services::ScreenText DisplayLanguageText() {
                 return codes.empty() ? std::string("en") : std::string(codes.back());
             },
         .rightToLeft = [] { return Localisation::IsLanguageRightToLeftReadingOrder(Localisation::CurrentSystemLanguage()); },
+        .textScale = std::move(scale),
     };
 }
 
@@ -57,7 +58,14 @@ void PlatformServices::ActivateGameService() {
     gameService = std::make_shared<Services::LocalGameService>(Engine::PersistentStore::Current().Directory());
     gameService->RegisterAchievements(declaredAchievements);
     gameService->RegisterLeaderboards(declaredLeaderboards);
-    gameService->SetScreenText(DisplayLanguageText());
+    gameService->SetScreenText(DisplayLanguageText(screenTextScale));
+}
+
+void PlatformServices::SetScreenTextScale(std::function<float()> scale) {
+    screenTextScale = std::move(scale);
+    if (gameService) {
+        gameService->SetScreenText(DisplayLanguageText(screenTextScale));
+    }
 }
 
 void PlatformServices::DeclareLeaderboards(const std::vector<Services::LeaderboardDescription>& leaderboards) {

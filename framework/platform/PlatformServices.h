@@ -8,6 +8,7 @@
 // (empty: the game has none). Owned by the platform system, which calls Pump once per tick. Main
 // thread only, except what IAnalyticsService allows from other threads.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     void DeclareAchievements(const std::vector<Services::AchievementDescription>& achievements);
     // The game's leaderboards, for the game service's screens: declared as the achievements are.
     void DeclareLeaderboards(const std::vector<Services::LeaderboardDescription>& leaderboards);
+    // The player's text size (1 for 100 %) for the game service's screens, asked each time one
+    // opens: given to the game service now when it is active, else when it becomes active.
+    void SetScreenTextScale(std::function<float()> scale);
     // A new query on the active game service; an invalid-operation error when none is active.
     std::shared_ptr<LeaderboardQuery> CreateLeaderboardQuery();
 
@@ -67,6 +71,7 @@ private:
     std::shared_ptr<Services::LocalGameService> gameService;
     std::vector<Services::AchievementDescription> declaredAchievements;
     std::vector<Services::LeaderboardDescription> declaredLeaderboards;
+    std::function<float()> screenTextScale;
     std::unique_ptr<Services::LocalAnalyticsService> analytics;
     std::unique_ptr<Services::LocalAdvertisingService> advertising;
     std::unique_ptr<Services::LocalStoreReviewService> storeReview;

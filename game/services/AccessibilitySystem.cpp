@@ -5,6 +5,8 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/storage/PersistentStore.h"
+#include "framework/platform/PlatformServices.h"
+#include "framework/platform/PlatformSystem.h"
 
 namespace {
 
@@ -16,6 +18,10 @@ bool IsOffered(int percent) {
 } // namespace
 
 void AccessibilitySystem::Setup() {
+    // The game service's own screens follow the text size too.
+    if (Korvo::PlatformSystem* platform = Korvo::Systems::Get<Korvo::PlatformSystem>()) {
+        platform->GetPlatformServices().SetScreenTextScale(&AccessibilitySystem::CurrentTextScale);
+    }
     if (!Engine::PersistentStore::HasCurrent()) {
         return;
     }

@@ -3,7 +3,8 @@
 // screen and kept between runs in the persistent store (TextScaleKey, ReduceMotionKey; settings
 // of the installation, not of the save record). Read at start-up; each change is written at once.
 //
-// The text size scales every label's type-scale role (ScaledText follows OnTextScaleChanged).
+// The text size scales every label's type-scale role (ScaledText follows OnTextScaleChanged) and
+// the game service's own screens (given to the platform's services at set-up).
 // Reduced motion is read where the game moves things for show: the score's shake in play, the
 // backdrop's drifting map, the screens' show and hide, the results' confetti.
 

@@ -28,6 +28,7 @@
 #include "game/ui/InGameScreen_Buttons.h"
 #include "game/ui/InGameScreen_Footer.h"
 #include "game/ui/InGameScreen_Footer_Practice.h"
+#include "game/ui/MirroredInRightToLeft.h"
 #include "game/ui/InGameScreen_Prompt.h"
 #include "game/ui/LayoutKit.h"
 #include "game/ui/ResultsLayout.h"
@@ -443,6 +444,8 @@ void BuildPracticeFooter(const LayoutKit& kit) {
     GameObject& root = screen.GetGameObject();
     Korvo::UI::KorvoButton& back = AddIconButton(kit, root, "BackButton", "Back");
     Place(back.GetGameObject(), {0, 0}, {0, 0}, {72, 72}, {Margin + 36, Margin + 36});
+    // At the bottom start corner, its arrow to the start side: bottom right in right-to-left languages.
+    back.GetGameObject().AddComponent<MirroredInRightToLeft>().icon = back.GetTransform().Find("Icon");
     back.GetGameObject().AddComponent<Korvo::UI::ButtonAssociation>().controlAssociation =
         Korvo::UI::ButtonAssociation::BindableControl::Start;
     screen.backButton = &back;

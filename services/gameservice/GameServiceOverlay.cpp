@@ -48,6 +48,7 @@ constexpr float SummaryHeight = 40;
 constexpr float FooterHeight = 48;
 constexpr float RowHeight = 56;
 constexpr float RowGap = 6;
+constexpr float FocusRingWidth = 3;
 // How fast the rows slide to the page turned to: the share of the way left per second.
 constexpr float ScrollSpeed = 14;
 
@@ -75,7 +76,7 @@ Engine::TextLabel& Text(GameObject& parent, const std::string& name, const std::
     auto& label = object.AddComponent<Engine::TextLabel>();
     label.SetLanguageTag(page.languageTag);
     label.SetBestFit(true);
-    label.SetMaxFontSize(size);
+    label.SetMaxFontSize(size * page.textScale);
     label.SetMinFontSize(size * 0.7f);
     label.SetColor(colour);
     label.SetRaycastTarget(false);
@@ -105,12 +106,15 @@ Engine::Button& PlainButton(GameObject& object, Engine::Color colour) {
 }
 
 // The overlay's actions, from the control pressed.
-enum class Action { None, Back, PageUp, PageDown, TabBack, TabOn };
+enum class Action { None, Back, Submit, PageUp, PageDown, TabBack, TabOn };
 
 Action ActionOf(const Engine::InputControl& control) {
     const auto& usages = control.Usages();
     if (std::find(usages.begin(), usages.end(), "Back") != usages.end()) {
         return Action::Back;
+    }
+    if (std::find(usages.begin(), usages.end(), "Submit") != usages.end()) {
+        return Action::Submit;
     }
     const std::string& name = control.Name();
     if (name == "upArrow" || name == "dpad/up") {
@@ -143,6 +147,9 @@ void GameServiceOverlay::Show(Page shown) {
     if (!sameTitle) {
         pageIndex = 0;
     }
+    if (!sameTitle || focusedRow >= static_cast<int>(page.rows.size()) || (focusedRow >= 0 && !page.rows[static_cast<std::size_t>(focusedRow)].onPress)) {
+        focusedRow = -1;
+    }
     if (GameObject* old = root.Get()) {
         Engine::Object::Destroy(old);
         root = nullptr;
@@ -162,6 +169,7 @@ void GameServiceOverlay::Close() {
         Release();
     }
     rowObjects.clear();
+    focusedRow = -1;
 }
 
 void GameServiceOverlay::Hold() {
@@ -270,7 +278,7 @@ void GameServiceOverlay::Build() {
     for (std::size_t i = 0; i < page.rows.size(); ++i) {
         const Row& row = page.rows[i];
         GameObject& object = GameObject::CreateUI("Row" + std::to_string(i), area.GetTransform());
-        Place(object, {0, 1}, {1, 1}, {0, RowHeight});
+        Place(object, {0, 1}, {1, 1}, {0, ScaledRowHeight()});
         const Engine::Color colour = row.highlighted ? Highlight : RowColour;
         if (row.onPress) {
             PlainButton(object, colour).onClick.Add([this, i] {
@@ -313,8 +321,11 @@ void GameServiceOverlay::Build() {
     LayOutRows();
     scrolledRows = static_cast<float>(pageIndex * rowsPerPage);
     PositionRows();
+    ShowFocus();
     canvasObject.SetActive(true);
 }
+
+float GameServiceOverlay::ScaledRowHeight() const { return RowHeight * page.textScale; }
 
 void GameServiceOverlay::LayOutRows() {
     auto* area = rowsArea.Get();
@@ -323,7 +334,7 @@ void GameServiceOverlay::LayOutRows() {
     }
     const float height = static_cast<RectTransform&>(area->GetTransform()).GetRect().height;
     laidOutHeight = height;
-    rowsPerPage = std::max(1, static_cast<int>(std::floor((height + RowGap) / (RowHeight + RowGap))));
+    rowsPerPage = std::max(1, static_cast<int>(std::floor((height + RowGap) / (ScaledRowHeight() + RowGap))));
     pageIndex = std::clamp(pageIndex, 0, PageCount() - 1);
     PositionRows();
     if (GameObject* footer = pageLabel.Get()) {
@@ -350,7 +361,8 @@ void GameServiceOverlay::PositionRows() {
         const bool inArea = slot > -1 && slot < static_cast<float>(rowsPerPage);
         object->SetActive(inArea);
         if (inArea) {
-            static_cast<RectTransform&>(object->GetTransform()).SetAnchoredPosition({0, -(RowHeight / 2 + slot * (RowHeight + RowGap))});
+            static_cast<RectTransform&>(object->GetTransform())
+                .SetAnchoredPosition({0, -(ScaledRowHeight() / 2 + slot * (ScaledRowHeight() + RowGap))});
         }
     }
 }
@@ -360,6 +372,76 @@ void GameServiceOverlay::TurnPage(int by) {
     if (next != pageIndex) {
         pageIndex = next;
         LayOutRows();
+    }
+}
+
+void GameServiceOverlay::MoveFocus(int by) {
+    std::vector<int> pressable;
+    for (std::size_t i = 0; i < page.rows.size(); ++i) {
+        if (page.rows[i].onPress) {
+            pressable.push_back(static_cast<int>(i));
+        }
+    }
+    if (pressable.empty()) {
+        TurnPage(by);
+        return;
+    }
+    const auto at = std::find(pressable.begin(), pressable.end(), focusedRow);
+    if (at == pressable.end()) {
+        // The first focus goes to the first row of the page on display that can be pressed.
+        const auto onPage = std::find_if(pressable.begin(), pressable.end(), [&](int row) { return row >= pageIndex * rowsPerPage; });
+        focusedRow = onPage != pressable.end() ? *onPage : pressable.front();
+    } else {
+        const auto position = std::clamp<std::ptrdiff_t>(at - pressable.begin() + by, 0, static_cast<std::ptrdiff_t>(pressable.size()) - 1);
+        focusedRow = pressable[static_cast<std::size_t>(position)];
+    }
+    if (const int focusedPage = focusedRow / rowsPerPage; focusedPage != pageIndex) {
+        pageIndex = focusedPage;
+        LayOutRows();
+    }
+    ShowFocus();
+}
+
+void GameServiceOverlay::ShowFocus() {
+    for (const Engine::Ref<GameObject>& row : rowObjects) {
+        if (GameObject* object = row.Get()) {
+            if (Engine::Transform* ring = object->GetTransform().Find("FocusRing")) {
+                Engine::Object::Destroy(&ring->GetGameObject());
+            }
+        }
+    }
+    if (focusedRow < 0 || focusedRow >= static_cast<int>(rowObjects.size())) {
+        return;
+    }
+    GameObject* row = rowObjects[static_cast<std::size_t>(focusedRow)].Get();
+    if (row == nullptr) {
+        return;
+    }
+    // A white ring just inside the row's edge, so the area's clip never cuts it.
+    GameObject& ring = GameObject::CreateUI("FocusRing", row->GetTransform());
+    Place(ring, {0, 0}, {1, 1});
+    const struct {
+        Vector2 min, max, size;
+    } edges[] = {
+        {{0, 1}, {1, 1}, {0, 2 * FocusRingWidth}},
+        {{0, 0}, {1, 0}, {0, 2 * FocusRingWidth}},
+        {{0, 0}, {0, 1}, {2 * FocusRingWidth, 0}},
+        {{1, 0}, {1, 1}, {2 * FocusRingWidth, 0}},
+    };
+    for (const auto& edge : edges) {
+        GameObject& line = GameObject::CreateUI("Edge", ring.GetTransform());
+        Place(line, edge.min, edge.max, edge.size);
+        Fill(line, Primary, false);
+    }
+}
+
+void GameServiceOverlay::PressFocused() {
+    if (focusedRow < 0 || focusedRow >= static_cast<int>(page.rows.size())) {
+        return;
+    }
+    // A copy: the press may replace the page that holds it.
+    if (const std::function<void()> onPress = page.rows[static_cast<std::size_t>(focusedRow)].onPress) {
+        onPress();
     }
 }
 
@@ -393,11 +475,14 @@ void GameServiceOverlay::Update() {
         case Action::Back:
             Close();
             return;
+        case Action::Submit:
+            PressFocused();
+            return; // the page may have been replaced
         case Action::PageUp:
-            TurnPage(-1);
+            MoveFocus(-1);
             break;
         case Action::PageDown:
-            TurnPage(1);
+            MoveFocus(1);
             break;
         case Action::TabBack:
             ChangeTab(-1);

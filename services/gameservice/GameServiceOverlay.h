@@ -5,7 +5,9 @@
 // optional tabs, a summary line and rows shown a page at a time (sliding from page to page inside
 // a clip mask), and a Back button. Back (Escape,
 // a controller's east button or the button) closes it; up and down turn the pages, left and right
-// (or the shoulders) change tab; each acts on the press. While it is open the UI event systems send no navigation, submit
+// (or the shoulders) change tab; each acts on the press. On a page whose rows can be pressed, up
+// and down move the focus from row to row instead (turning the page at its edge), the focused row
+// wearing a white ring, and Enter or a controller's south button presses it. While it is open the UI event systems send no navigation, submit
 // or cancel events (and the backdrop takes the pointer), so the game's own buttons stay still
 // under it; they are given back when it closes.
 //
@@ -54,6 +56,8 @@ public:
         // BCP 47 tag of the texts' language (it picks the fonts) and its reading direction.
         std::string languageTag;
         bool rightToLeft = false;
+        // The player's text size (1 for 100 %): the texts and the rows' height grow with it.
+        float textScale = 1;
     };
 
     GameServiceOverlay() = default;
@@ -71,6 +75,8 @@ public:
     int PageIndex() const { return pageIndex; }
     int PageCount() const;
     int RowsPerPage() const { return rowsPerPage; }
+    // The row the keyboard or controller has focused; -1 for none.
+    int FocusedRow() const { return focusedRow; }
     // The root of the drawn objects while open, else null.
     Engine::GameObject* Root() const { return root.Get(); }
 
@@ -82,6 +88,11 @@ private:
     void LayOutRows();
     void PositionRows();
     void TurnPage(int by);
+    float ScaledRowHeight() const;
+    // Moves the focus `by` rows among the rows that can be pressed, turning to its page.
+    void MoveFocus(int by);
+    void ShowFocus();
+    void PressFocused();
     void ChangeTab(int by);
     void Hold();
     void OnInputEvent(const Engine::InputEvent& event, Engine::InputDevice& device);
@@ -94,6 +105,7 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> rowObjects;
     int pageIndex = 0;
     int rowsPerPage = 1;
+    int focusedRow = -1;
     // The rows scrolled past, easing toward the page's first row.
     float scrolledRows = 0;
     float laidOutHeight = -1;

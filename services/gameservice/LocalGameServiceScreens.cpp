@@ -46,6 +46,7 @@ GameServiceOverlay::Page LocalGameService::NewPage(const std::string& titleKey) 
     page.emptyText = screenText.translate("GameService_NoScores");
     page.languageTag = screenText.languageTag ? screenText.languageTag() : std::string("en");
     page.rightToLeft = screenText.rightToLeft && screenText.rightToLeft();
+    page.textScale = screenText.textScale ? screenText.textScale() : 1.0f;
     return page;
 }
 

@@ -508,6 +508,33 @@ TEST_F(InGameScreensTest, APracticeSessionShowsOnlyTheBackButtonFooter) {
     EXPECT_EQ(states->CurrentGameState(), &states->GetState<GameStates::PreGameState>());
 }
 
+// The practice footer's back button stands at the bottom start corner with its arrow to the
+// start side: bottom left pointing left in English, bottom right pointing right in Arabic, and
+// a tap on it still leaves.
+TEST_F(InGameScreensTest, ThePracticeBackButtonStandsAtTheStartSide) {
+    Boot({1280, 720});
+    for (const bool arabic : {false, true}) {
+        SCOPED_TRACE(arabic ? "ar" : "en");
+        Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [arabic] {
+            return arabic ? Korvo::Language::Language::Arabic : Korvo::Language::Language::EnglishGB;
+        };
+        StartSession("landmarks", true);
+        auto* footer = HeadlessScreens::Find<Zemlo::UI::InGameScreen_Footer_Practice>();
+        StepUntil([&] { return footer->GetVisibilityState() == VisibilityState::Visible; });
+        Engine::Transform& back = footer->backButton->GetTransform();
+        const auto corners = static_cast<Engine::RectTransform&>(back).GetWorldCorners();
+        EXPECT_NEAR(arabic ? 1280 - corners[2].x : corners[0].x, 24, 0.5f);
+        EXPECT_EQ(back.Find("Icon")->LocalScale().x, arabic ? -1.0f : 1.0f);
+        WaitForQuestion();
+        Step();
+        Tap(HeadlessScreens::MiddleOf(back));
+        ASSERT_EQ(states->CurrentGameState(), &states->GetState<GameStates::PreGameState>());
+        states->ChangeState<GameStates::TitleState>();
+        StepUntil([&] { return states->CurrentGameState() == &states->GetState<GameStates::TitleState>(); });
+    }
+    Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = nullptr;
+}
+
 // The phase GameOver is raised inside the notification of UnloadingQuestion: the background's
 // stale UnloadingQuestion handler must not clear the dark shade GameOver set.
 TEST_F(InGameScreensTest, TheEndOfASessionLeavesTheBackgroundDark) {

@@ -16,7 +16,9 @@
 #include "framework/language/Localisation.h"
 #include "framework/text/Formatting.h"
 #include "framework/ui/Screen.h"
+#include "framework/core/Systems.h"
 #include "game/quiz/GameServiceIds.h"
+#include "game/services/AccessibilitySystem.h"
 #include "game/services/GameServiceAchievements.h"
 #include "game/states/DailyScoreTargetState.h"
 #include "game/states/PostGameState.h"
@@ -230,6 +232,98 @@ TEST_F(GameServiceScreensTest, TheLeaderboardsListOpensEachLeaderboard) {
     }
     EXPECT_EQ(Overlay().ShownPage().title, "Currencies");
     EXPECT_EQ(Overlay().ShownPage().tabs.size(), 2u);
+}
+
+// A keyboard or controller picks a leaderboard from the list: Down focuses the first row (a ring
+// on it), further presses move the focus row by row and on to the next page at the page's end,
+// Up moves it back, and Enter or the south button opens the focused leaderboard.
+TEST_F(GameServiceScreensTest, AKeyboardOrControllerPicksALeaderboardFromTheList) {
+    FinishASessionAtTheDailyTarget();
+    const Engine::InputDevicePtr keyboard = input.AddKeyboard();
+    const Engine::InputDevicePtr pad = input.AddGamepad(Engine::ControllerFamily::XInput);
+    Step(2);
+    for (const bool isKeyboard : {true, false}) {
+        SCOPED_TRACE(isKeyboard ? "keyboard" : "controller");
+        Service().ShowAllLeaderboardsUI();
+        Step(2);
+        ASSERT_TRUE(Overlay().IsOpen());
+        const auto press = [&](const char* key, const char* button) {
+            isKeyboard ? input.Click(keyboard, key) : input.Click(pad, button);
+            Step(2);
+        };
+        const auto ringOn = [&]() {
+            std::vector<int> rows;
+            Engine::Transform& area = *Overlay().Root()->GetTransform().Find("Sheet/Rows");
+            for (int i = 0; i < area.ChildCount(); ++i) {
+                if (area.GetChild(i).Find("FocusRing") != nullptr) {
+                    rows.push_back(i);
+                }
+            }
+            return rows;
+        };
+        EXPECT_EQ(Overlay().FocusedRow(), -1);
+        EXPECT_EQ(ringOn(), std::vector<int>{});
+        press("downArrow", "dpad/down");
+        EXPECT_EQ(Overlay().FocusedRow(), 0);
+        EXPECT_EQ(ringOn(), std::vector<int>{0});
+        const int perPage = Overlay().RowsPerPage();
+        ASSERT_LT(perPage, static_cast<int>(Overlay().ShownPage().rows.size()));
+        for (int i = 0; i < perPage; ++i) {
+            press("downArrow", "dpad/down");
+        }
+        EXPECT_EQ(Overlay().FocusedRow(), perPage);
+        EXPECT_EQ(Overlay().PageIndex(), 1) << "the focus took the next page with it";
+        press("upArrow", "dpad/up");
+        EXPECT_EQ(Overlay().FocusedRow(), perPage - 1);
+        EXPECT_EQ(Overlay().PageIndex(), 0);
+        EXPECT_EQ(ringOn(), std::vector<int>{perPage - 1});
+        const std::string name = Overlay().ShownPage().rows[static_cast<std::size_t>(perPage - 1)].name;
+        press("return", "buttonSouth");
+        Step(5);
+        EXPECT_EQ(Overlay().ShownPage().title, name);
+        EXPECT_EQ(Overlay().ShownPage().tabs.size(), 2u);
+        press("escape", "buttonEast");
+        EXPECT_FALSE(Overlay().IsOpen());
+    }
+}
+
+// The service's screens take the player's text size, as the game's own labels do, and their
+// reading direction: at 150 % their texts and rows are half as large again, and in Arabic Back
+// stands at the top right, the start side.
+TEST_F(GameServiceScreensTest, TheServiceScreensFollowTheTextSizeAndTheReadingDirection) {
+    FinishASessionAtTheDailyTarget();
+    const Engine::InputDevicePtr keyboard = input.AddKeyboard();
+    Step(2);
+    struct Case {
+        int percent;
+        Korvo::Language::Language language;
+        bool backOnTheRight;
+    };
+    const Case cases[] = {
+        {100, Korvo::Language::Language::EnglishGB, false},
+        {150, Korvo::Language::Language::EnglishGB, false},
+        {125, Korvo::Language::Language::Arabic, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        Korvo::Systems::Get<AccessibilitySystem>()->SetTextScalePercent(c.percent);
+        Korvo::Language::Localisation::GetOverridenCurrentSystemLanguage = [language = c.language] { return language; };
+        Service().ShowAchievementsUI();
+        Step(2);
+        ASSERT_TRUE(Overlay().IsOpen());
+        const float scale = static_cast<float>(c.percent) / 100;
+        Engine::Transform& sheet = *Overlay().Root()->GetTransform().Find("Sheet");
+        Engine::Transform& row = *sheet.Find("Rows/Row0");
+        EXPECT_FLOAT_EQ(row.Find("Name")->GetGameObject().GetComponent<Engine::TextLabel>()->MaxFontSize(), 24 * scale);
+        EXPECT_FLOAT_EQ(sheet.Find("Title")->GetGameObject().GetComponent<Engine::TextLabel>()->MaxFontSize(), 36 * scale);
+        EXPECT_NEAR(static_cast<Engine::RectTransform&>(row).GetRect().height, 56 * scale, 0.01f);
+        const auto corners = static_cast<Engine::RectTransform&>(*sheet.Find("BackButton")).GetWorldCorners();
+        EXPECT_EQ((corners[0].x + corners[2].x) / 2 > 640, c.backOnTheRight);
+        input.Click(keyboard, "escape");
+        Step(2);
+        EXPECT_FALSE(Overlay().IsOpen());
+    }
+    Korvo::Systems::Get<AccessibilitySystem>()->SetTextScalePercent(100);
 }
 
 } // namespace

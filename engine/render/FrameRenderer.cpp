@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/internal/CanvasBuilder.h"
+#include "engine/render/internal/FrameChanges.h"
 #include "engine/render/internal/FrameList.h"
 #include "engine/render/internal/MeshProjection.h"
 #include "engine/render/internal/TextureCache.h"
@@ -176,6 +177,8 @@ void FrameRenderer::Render() {
         ++framesBuilt;
         if (!current->SameAs(*drawn)) {
             std::swap(current, drawn);
+            // `current` now holds the frame before, which the surface may still show.
+            previousIsShown = drawnIsShown;
             drawnIsShown = false;
         }
         textures->Purge();
@@ -188,8 +191,21 @@ void FrameRenderer::Render() {
         return;
     }
     const Clock::time_point drawStart = Clock::now();
-    renderer.BeginFrame(drawn->Clear());
-    drawn->DrawTo(renderer);
+    // Only the parts that changed are drawn again where the surface still shows the frame before.
+    std::optional<std::vector<PixelRect>> areas;
+    if (!drawnIsShown && previousIsShown && !redrawRequested && renderer.KeepsLastFrame()) {
+        areas = Detail::ChangedAreas(*current, *drawn);
+    }
+    previousIsShown = false;
+    if (areas) {
+        for (const PixelRect& area : *areas) {
+            drawn->DrawTo(renderer, area);
+        }
+        ++framesDrawnInAreas;
+    } else {
+        renderer.BeginFrame(drawn->Clear());
+        drawn->DrawTo(renderer);
+    }
     if (captureRequested) {
         captureRequested = false;
         capture = renderer.ReadPixels();
@@ -243,6 +259,7 @@ void FrameRenderer::Build(Vector2Int screen) {
             Color background = camera->BackgroundColor();
             background.a = 1.0f;
             current->Use({}, clip);
+            current->BeginItem();
             Fill(*current, clip, background.ToColor32());
         }
         // Meshes by sorting order, then back to front by the depth of their bounds' centre; those
@@ -269,6 +286,7 @@ void FrameRenderer::Build(Vector2Int screen) {
         });
         for (const auto& [depth, meshRenderer] : scene->byDepth) {
             current->Use(textures->Resolve(meshRenderer->GetTexture().get()), clip);
+            current->BeginItem();
             projection->Project(*meshRenderer->GetMesh(), meshRenderer->GetTransform().LocalToWorldMatrix(),
                                 meshRenderer->GetColor(), view, *current);
         }
@@ -276,6 +294,7 @@ void FrameRenderer::Build(Vector2Int screen) {
 
     current->EndWorld(RenderScale());
     canvasBuilder->Build(scene->rootCanvases, screen, *textures, *current, raycastTargets);
+    current->Finish();
     scene->Clear();
 }
 

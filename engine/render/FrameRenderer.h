@@ -7,8 +7,11 @@
 // A frame is built on the CPU into a list of batches only when something it could show has
 // changed since the last build (SceneChanges moved, or the screen size, the clear colour or the
 // render scale differ), and drawn and presented only when that list differs from the one drawn
-// last; so a still screen costs next to nothing while the loop keeps ticking. Only objects in
-// loaded scenes (and the persistent one), active in the hierarchy, are drawn.
+// last; so a still screen costs next to nothing while the loop keeps ticking. Where the renderer
+// keeps the frame shown last (an offscreen target, a software window), only the parts of the
+// screen that changed are drawn again (see FrameChanges); the whole frame when the screen's size,
+// clear colour or render scale changed, or a redraw was asked for. Only objects in loaded scenes
+// (and the persistent one), active in the hierarchy, are drawn.
 
 #include <cstdint>
 #include <memory>
@@ -71,6 +74,8 @@ public:
     // Frames built from the scene (a frame with no change since the last build is not).
     int FramesBuilt() const { return framesBuilt; }
     int FramesDrawn() const { return framesDrawn; }
+    // Frames drawn again only where they changed (counted in FramesDrawn as well).
+    int FramesDrawnInAreas() const { return framesDrawnInAreas; }
     int FramesSkipped() const { return framesSkipped; }
     // The screen size of the last frame built, in pixels.
     Vector2Int ScreenSize() const { return screenSize; }
@@ -110,9 +115,11 @@ private:
     std::optional<BuildInputs> builtFor; // none before the first build
     std::uint64_t builtAtChange = 0;
     bool drawnIsShown = false; // whether `drawn` has been presented
+    bool previousIsShown = false; // whether `current` holds the frame presented last, before `drawn`
     bool lastFrameDrawn = false;
     int framesBuilt = 0;
     int framesDrawn = 0;
+    int framesDrawnInAreas = 0;
     int framesSkipped = 0;
 };
 

@@ -41,6 +41,15 @@ void NullRenderer::DestroyTexture(TextureId texture) { textures.erase(texture); 
 void NullRenderer::BeginFrame(Color32 clear) {
     lastClear = clear;
     batches.clear();
+    areas.clear();
+    frameEnded = false;
+}
+
+void NullRenderer::BeginArea(PixelRect area, Color32 clear) {
+    if (frameEnded) {
+        BeginFrame(clear);
+    }
+    areas.push_back(area);
 }
 
 void NullRenderer::Draw(const DrawBatch& batch) {
@@ -64,6 +73,9 @@ RgbaImage NullRenderer::ReadPixels() const {
     throw InvalidOperationError("The null renderer keeps no pixels to read");
 }
 
-void NullRenderer::EndFrame() { ++framesPresented; }
+void NullRenderer::EndFrame() {
+    ++framesPresented;
+    frameEnded = true;
+}
 
 } // namespace Engine

@@ -30,6 +30,10 @@ public:
     int FramesPresented() const { return framesPresented; }
     // The batches drawn since the last BeginFrame, in drawing order.
     const std::vector<RecordedBatch>& Batches() const { return batches; }
+    // Whether to say it keeps the last frame (it does not by default: frames are drawn whole).
+    void SetKeepsLastFrame(bool value) { keepsLastFrame = value; }
+    // The areas of the last frame when it was drawn in areas (see BeginArea); empty otherwise.
+    const std::vector<PixelRect>& Areas() const { return areas; }
     Color32 LastClear() const { return lastClear; }
     // Textures alive, and textures created or updated since the renderer was made.
     int TextureCount() const { return static_cast<int>(textures.size()); }
@@ -37,11 +41,14 @@ public:
 
     Vector2Int OutputSize() const override { return outputSize; }
     bool PresentsWithVsync() const override { return false; }
+    bool KeepsLastFrame() const override { return keepsLastFrame; }
     // Checks the size of `pixels` as every backend must.
     TextureId CreateTexture(int width, int height, TextureFormat format, std::span<const std::uint8_t> pixels) override;
     void UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) override;
     void DestroyTexture(TextureId texture) override;
     void BeginFrame(Color32 clear) override;
+    // Records the area (the first of a frame starts the frame's record).
+    void BeginArea(PixelRect area, Color32 clear) override;
     void Draw(const DrawBatch& batch) override;
     void BeginScaledPass(Vector2 scale, Color32 clear) override;
     void EndScaledPass() override;
@@ -64,6 +71,9 @@ private:
     Vector2 passScale{1, 1};
     Color32 lastClear{};
     std::vector<RecordedBatch> batches;
+    std::vector<PixelRect> areas;
+    bool keepsLastFrame = false;
+    bool frameEnded = true;
 };
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
-// Renderer: what the engine draws through. A frame is BeginFrame, any number of Draw calls, then
-// EndFrame, which shows it. Textures live on the renderer (uploaded from CPU pixels) until they are
+// Renderer: what the engine draws through. A frame is BeginFrame (or BeginArea), any number of
+// Draw calls, then EndFrame, which shows it. Textures live on the renderer (uploaded from CPU pixels) until they are
 // destroyed or the renderer goes. 3-D meshes reach a renderer as 2-D batches: cameras transform,
 // cull and sort their triangles on the CPU (see MeshProjection). Main thread only.
 //
@@ -42,8 +42,18 @@ public:
     virtual void UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
+    // Whether the surface still holds the frame shown last when the next one starts, so that a
+    // frame may draw again only the parts that changed (see BeginArea).
+    virtual bool KeepsLastFrame() const = 0;
+
     // Starts a frame with the whole surface filled with `clear`.
     virtual void BeginFrame(Color32 clear) = 0;
+    // Fills `area` with `clear` and keeps what is drawn next inside it, until the next BeginArea
+    // or EndFrame: drawing the whole frame's batches then gives the pixels of `area` exactly as
+    // drawing the whole frame would. A frame of areas starts with BeginArea instead of BeginFrame,
+    // on a renderer that KeepsLastFrame (the pixels outside its areas stay those shown last), and
+    // has no scaled pass.
+    virtual void BeginArea(PixelRect area, Color32 clear) = 0;
     virtual void Draw(const DrawBatch& batch) = 0;
     // The batches drawn between these two go to a buffer of `scale` times the output size
     // (each factor in (0, 1]), cleared to `clear`, which EndScaledPass shows stretched over the

@@ -69,6 +69,9 @@ SdlRenderer::SdlRenderer(Key, std::unique_ptr<Detail::SdlLibrary> sdl, SDL_Rende
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (const auto& [key, copy] : stretched) {
+        SDL_DestroyTexture(copy.texture);
+    }
     for (const auto& [id, entry] : textures) {
         SDL_DestroyTexture(entry.texture);
     }
@@ -147,9 +150,11 @@ void SdlRenderer::UpdateTexture(TextureId texture, std::span<const std::uint8_t>
                             " bytes of pixels, not " + std::to_string(pixels.size()));
     }
     Upload(entry.texture, entry.width, entry.height, entry.format, pixels);
+    ForgetStretched(texture);
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
+    ForgetStretched(texture);
     if (const auto it = textures.find(texture); it != textures.end()) {
         SDL_DestroyTexture(it->second.texture);
         textures.erase(it);
@@ -168,9 +173,33 @@ void SdlRenderer::ApplyVSync() {
 
 void SdlRenderer::BeginFrame(Color32 clear) {
     ApplyVSync();
+    area.reset();
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
+}
+
+void SdlRenderer::BeginArea(PixelRect next, Color32 clear) {
+    ApplyVSync();
+    const Vector2Int size = OutputSize();
+    area = PixelRect::Intersection(next, {0, 0, size.x, size.y});
+    if (area->Empty()) {
+        return;
+    }
+    // Filled unblended, as the clear fills the whole surface.
+    const SDL_Rect rect{area->x, area->y, area->width, area->height};
+    SDL_RenderSetClipRect(renderer, &rect);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer, &rect);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+std::optional<PixelRect> SdlRenderer::EffectiveClip(const std::optional<PixelRect>& clip) const {
+    if (!area) {
+        return clip;
+    }
+    return clip ? PixelRect::Intersection(*clip, *area) : *area;
 }
 
 void SdlRenderer::Draw(const DrawBatch& batch) {
@@ -185,8 +214,11 @@ void SdlRenderer::Draw(const DrawBatch& batch) {
         }
         texture = it->second.texture;
     }
-    if (batch.clip) {
-        const SDL_Rect clip{batch.clip->x, batch.clip->y, batch.clip->width, batch.clip->height};
+    if (const std::optional<PixelRect> effective = EffectiveClip(batch.clip)) {
+        if (effective->Empty()) {
+            return;
+        }
+        const SDL_Rect clip{effective->x, effective->y, effective->width, effective->height};
         SDL_RenderSetClipRect(renderer, &clip);
     } else {
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -218,14 +250,14 @@ void SdlRenderer::Draw(const DrawBatch& batch) {
             continue;
         }
         DrawTriangles({batch.texture, batch.vertices, batch.indices.subspan(runStart, i - runStart), batch.clip}, texture);
-        CopyQuad(*quad, texture);
+        CopyQuad(*quad, batch.texture, texture, batch.clip);
         i += 6;
         runStart = i;
     }
     DrawTriangles({batch.texture, batch.vertices, batch.indices.subspan(runStart), batch.clip}, texture);
 }
 
-void SdlRenderer::CopyQuad(const Detail::QuadCopy& quad, SDL_Texture* texture) {
+void SdlRenderer::CopyQuad(const Detail::QuadCopy& quad, TextureId id, SDL_Texture* texture, const std::optional<PixelRect>& clip) {
     // A quad of no opacity leaves every pixel as it is.
     if (quad.color.a == 0) {
         return;
@@ -240,11 +272,63 @@ void SdlRenderer::CopyQuad(const Detail::QuadCopy& quad, SDL_Texture* texture) {
         return;
     }
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+    // SDL stretches a copy to its target's size, then blends it; cut by the clip, the stretch is
+    // worked out for the part left, a little differently. Within an area (see BeginArea) a copy
+    // the area cuts, but neither the batch's own clip nor the surface's edge does, is stretched
+    // whole first, so that its pixels in the area come out as in the whole frame. (SDL stretches
+    // a copy past the surface's edge, or a flipped one, whole already.)
+    const PixelRect targetRect{target.x, target.y, target.w, target.h};
+    const Vector2Int size = OutputSize();
+    if (area && flip == 0 && (quad.source.width != target.w || quad.source.height != target.h) &&
+        !EffectiveClip(clip)->Contains(targetRect) && PixelRect{0, 0, size.x, size.y}.Contains(targetRect) &&
+        (!clip || clip->Contains(targetRect))) {
+        SDL_Texture* copy = StretchedCopy(id, texture, quad.source, target.w, target.h);
+        const std::optional<PixelRect> effective = EffectiveClip(clip);
+        const SDL_Rect clipRect{effective->x, effective->y, effective->width, effective->height};
+        SDL_RenderSetClipRect(renderer, &clipRect);
+        SDL_SetTextureColorMod(copy, quad.color.r, quad.color.g, quad.color.b);
+        SDL_SetTextureAlphaMod(copy, quad.color.a);
+        SDL_RenderCopy(renderer, copy, nullptr, &target);
+        return;
+    }
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
     SDL_RenderCopyEx(renderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+}
+
+SDL_Texture* SdlRenderer::StretchedCopy(TextureId id, SDL_Texture* texture, PixelRect source, int width, int height) {
+    const StretchKey key{id, source, width, height};
+    if (const auto it = stretched.find(key); it != stretched.end()) {
+        it->second.used = true;
+        return it->second.texture;
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) {
+        throw Exception("A stretched copy of " + std::to_string(width) + "x" + std::to_string(height) +
+                        " pixels can't be made: " + Detail::SdlError());
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect from{source.x, source.y, source.width, source.height};
+    SDL_RenderCopy(renderer, texture, &from, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, nullptr);
+    stretched.emplace(key, Stretched{copy, true});
+    return copy;
+}
+
+void SdlRenderer::ForgetStretched(TextureId id) {
+    std::erase_if(stretched, [&](const auto& entry) {
+        if (entry.first.texture != id) {
+            return false;
+        }
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 void SdlRenderer::DrawTriangles(const DrawBatch& batch, SDL_Texture* texture) {
@@ -324,6 +408,19 @@ RgbaImage SdlRenderer::ReadPixels() const {
     return image;
 }
 
-void SdlRenderer::EndFrame() { SDL_RenderPresent(renderer); }
+void SdlRenderer::EndFrame() {
+    area.reset();
+    SDL_RenderPresent(renderer);
+    // Stretched copies not drawn in this frame go.
+    for (auto it = stretched.begin(); it != stretched.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+        } else {
+            SDL_DestroyTexture(it->second.texture);
+            it = stretched.erase(it);
+        }
+    }
+}
 
 } // namespace Engine

@@ -8,8 +8,11 @@
 // frame (any count above 0 waits for one blank: SDL offers no other).
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -47,10 +50,14 @@ public:
 
     Vector2Int OutputSize() const override;
     bool PresentsWithVsync() const override { return vsync; }
+    // An offscreen target and a software renderer's window surface keep it; an accelerated
+    // renderer's back buffer does not.
+    bool KeepsLastFrame() const override { return !accelerated; }
     TextureId CreateTexture(int width, int height, TextureFormat format, std::span<const std::uint8_t> pixels) override;
     void UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) override;
     void DestroyTexture(TextureId texture) override;
     void BeginFrame(Color32 clear) override;
+    void BeginArea(PixelRect area, Color32 clear) override;
     void Draw(const DrawBatch& batch) override;
     void BeginScaledPass(Vector2 scale, Color32 clear) override;
     void EndScaledPass() override;
@@ -67,7 +74,28 @@ private:
 
     // Turns vsync on or off as FrameSettings asks, where the renderer can.
     void ApplyVSync();
-    void CopyQuad(const Detail::QuadCopy& quad, SDL_Texture* texture);
+    // A stretched copy of a texture's rectangle, kept while it is drawn every frame.
+    struct StretchKey {
+        TextureId texture;
+        PixelRect source;
+        int width;
+        int height;
+        bool operator<(const StretchKey& other) const {
+            return std::tie(texture, source.x, source.y, source.width, source.height, width, height) <
+                   std::tie(other.texture, other.source.x, other.source.y, other.source.width, other.source.height, other.width, other.height);
+        }
+    };
+    struct Stretched {
+        SDL_Texture* texture;
+        bool used; // in this frame
+    };
+
+    void CopyQuad(const Detail::QuadCopy& quad, TextureId id, SDL_Texture* texture, const std::optional<PixelRect>& clip);
+    // `source` of `texture` stretched to width x height, as SDL stretches it before it blends.
+    SDL_Texture* StretchedCopy(TextureId id, SDL_Texture* texture, PixelRect source, int width, int height);
+    void ForgetStretched(TextureId id);
+    // The batch's clip within the area being drawn (see BeginArea); nothing when neither is set.
+    std::optional<PixelRect> EffectiveClip(const std::optional<PixelRect>& clip) const;
     void DrawTriangles(const DrawBatch& batch, SDL_Texture* texture);
     // Puts `pixels` into `texture` as SDL takes them: alpha textures widened to white RGBA.
     void Upload(SDL_Texture* texture, int width, int height, TextureFormat format, std::span<const std::uint8_t> pixels);
@@ -85,6 +113,8 @@ private:
     Vector2Int scaledTargetSize;
     bool inScaledPass = false;
     std::unique_ptr<Detail::TriangleClip> clipper;
+    std::optional<PixelRect> area; // the area being drawn, in a frame of areas
+    std::map<StretchKey, Stretched> stretched;
 };
 
 } // namespace Engine

@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/Animator.h"
 #include "framework/audio/SFXSystem.h"
@@ -781,6 +782,85 @@ INSTANTIATE_TEST_SUITE_P(Languages, InGameGoldenTest,
                          ::testing::Values(GoldenCase{Korvo::Language::Language::EnglishGB, "en"},
                                            GoldenCase{Korvo::Language::Language::Arabic, "ar"}),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+
+
+// Frames drawn again only where they changed against the same frames drawn whole, pixel for
+// pixel, through a question and into the next: the countdown bar shrinking, an answer pressed,
+// the reveal fading the other answers out and the score counting up, the question's screens
+// leaving and the next question's coming in; in both window shapes.
+class PartialRedrawTest : public InGameScreensTest, public ::testing::WithParamInterface<Engine::Vector2Int> {
+protected:
+    // Draws `count` frames as the loop does and each again whole; false after the first that differs.
+    bool CompareFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            frames->RequestCapture();
+            Step();
+            const std::optional<Engine::RgbaImage> part = frames->TakeCapture();
+            frames->RequestRedraw();
+            frames->RequestCapture();
+            frames->Render();
+            const std::optional<Engine::RgbaImage> whole = frames->TakeCapture();
+            if (!part || !whole) {
+                ADD_FAILURE() << "no capture";
+                return false;
+            }
+            ++compared;
+            if (part->pixels == whole->pixels) {
+                continue;
+            }
+            std::size_t differing = 0;
+            PixelBox box;
+            for (std::size_t i = 0; i < part->pixels.size(); i += 4) {
+                if (std::equal(part->pixels.begin() + static_cast<std::ptrdiff_t>(i), part->pixels.begin() + static_cast<std::ptrdiff_t>(i + 4),
+                               whole->pixels.begin() + static_cast<std::ptrdiff_t>(i))) {
+                    continue;
+                }
+                ++differing;
+                const int x = static_cast<int>(i / 4) % part->width;
+                const int y = static_cast<int>(i / 4) / part->width;
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+            }
+            const std::filesystem::path folder = ::testing::TempDir();
+            Engine::PngFile::Write(folder / "partial-redraw-part.png", *part);
+            Engine::PngFile::Write(folder / "partial-redraw-whole.png", *whole);
+            ADD_FAILURE() << "frame " << compared << " (phase " << static_cast<int>(Phase()) << "): " << differing
+                          << " pixels differ, within x " << box.left << ".." << box.right << ", y " << box.top << ".." << box.bottom
+                          << "; both frames are in " << folder;
+            return false;
+        }
+        return true;
+    }
+
+    struct PixelBox {
+        int left = 1 << 30;
+        int top = 1 << 30;
+        int right = -1;
+        int bottom = -1;
+    };
+    int compared = 0;
+};
+
+TEST_P(PartialRedrawTest, FramesDrawnWhereTheyChangedMatchWholeFrames) {
+    Boot(GetParam(), true);
+    StartSession("flags", false, 5);
+    const int drawnInAreasBefore = frames->FramesDrawnInAreas();
+    ASSERT_TRUE(CompareFrames(40)); // the countdown bar shrinks
+    game->Screens().TapAt(HeadlessScreens::MiddleOf(AnswerButton(RightIndex()).GetTransform()), 0);
+    ASSERT_TRUE(CompareFrames(90)); // pressed, then the reveal and the score
+    ASSERT_EQ(Phase(), QuizState::ShowingAnswer);
+    for (int guard = 0; guard < 40 && Phase() != QuizState::WaitingForUserResponse; ++guard) {
+        ASSERT_TRUE(CompareFrames(5)); // the next question comes in
+    }
+    ASSERT_EQ(Phase(), QuizState::WaitingForUserResponse);
+    ASSERT_TRUE(CompareFrames(10));
+    // Most frames were drawn in parts, not whole.
+    EXPECT_GT(frames->FramesDrawnInAreas() - drawnInAreasBefore, compared / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, PartialRedrawTest, ::testing::Values(Engine::Vector2Int{1280, 720}, Engine::Vector2Int{720, 1280}),
+                         [](const ::testing::TestParamInfo<Engine::Vector2Int>& info) {
+                             return info.param.x > info.param.y ? std::string("wide") : std::string("tall");
+                         });
 
 } // namespace
 

@@ -219,6 +219,17 @@ void CanvasBuilder::Emit(const GraphicDraw& draw, TextureCache& textures, FrameL
     const auto scale = [](std::uint8_t channel, float factor) {
         return static_cast<std::uint8_t>(std::lround(static_cast<float>(channel) * std::clamp(factor, 0.0f, 1.0f)));
     };
+    const auto alphaOf = [&](std::uint8_t alpha) {
+        if (tinted) {
+            alpha = scale(alpha, tint.a);
+        }
+        return draw.alpha < 1.0f ? static_cast<std::uint8_t>(std::lround(static_cast<float>(alpha) * draw.alpha)) : alpha;
+    };
+    // A mesh wholly transparent (a shade or glow faded out) leaves every pixel as it is.
+    if (std::none_of(vertices.begin(), vertices.end(), [&](const UIVertex& vertex) { return alphaOf(vertex.color.a) > 0; })) {
+        return;
+    }
+    frame.BeginItem();
     for (const GraphicMesh::Run& run : mesh->Runs()) {
         if (run.indexCount == 0) {
             continue;
@@ -242,11 +253,9 @@ void CanvasBuilder::Emit(const GraphicDraw& draw, TextureCache& textures, FrameL
             const Vector2 p = Apply(m, source.position);
             Color32 color = source.color;
             if (tinted) {
-                color = {scale(color.r, tint.r), scale(color.g, tint.g), scale(color.b, tint.b), scale(color.a, tint.a)};
+                color = {scale(color.r, tint.r), scale(color.g, tint.g), scale(color.b, tint.b), color.a};
             }
-            if (draw.alpha < 1.0f) {
-                color.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(color.a) * draw.alpha));
-            }
+            color.a = alphaOf(color.a);
             frame.PushVertex({p.x, screenHeight - p.y, color, source.uv.x, source.uv.y});
         }
         for (std::uint32_t k = run.firstIndex; k < run.firstIndex + run.indexCount; ++k) {

@@ -1,5 +1,7 @@
 #include "engine/render/internal/FrameList.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Engine::Detail {
@@ -13,6 +15,8 @@ void FrameList::Reset(Vector2Int frameSize, Color32 frameClear) {
     vertices.clear();
     indices.clear();
     batches.clear();
+    items.clear();
+    newItem = true;
     worldBatches = 0;
     worldScale = {1, 1};
 }
@@ -33,6 +37,74 @@ void FrameList::Use(const BatchTexture& texture, const std::optional<PixelRect>&
     batches.push_back(FrameBatch{texture.id, texture.key, texture.version, clip,
                                  static_cast<std::uint32_t>(vertices.size()), 0,
                                  static_cast<std::uint32_t>(indices.size()), 0});
+    newItem = true;
+}
+
+void FrameList::StartItem() {
+    items.push_back(FrameItem{static_cast<std::uint32_t>(batches.size() - 1), static_cast<std::uint32_t>(indices.size()), 0, {}, 0});
+    newItem = false;
+}
+
+void FrameList::Finish() {
+    const PixelRect frame{0, 0, size.x, size.y};
+    for (FrameItem& item : items) {
+        const FrameBatch& batch = batches[item.batch];
+        const Vertex2D* base = vertices.data() + batch.firstVertex;
+        float left = base[indices[item.firstIndex]].x;
+        float right = left;
+        float top = base[indices[item.firstIndex]].y;
+        float bottom = top;
+        // FNV-1a over the batch's texture and clip and the vertices in index order.
+        std::uint64_t key = 14695981039346656037ull;
+        const auto mix = [&key](std::uint64_t word) { key = (key ^ word) * 1099511628211ull; };
+        mix(batch.texture);
+        mix(batch.textureKey);
+        mix(batch.textureVersion);
+        if (batch.clip) {
+            mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(batch.clip->x)) << 32) | static_cast<std::uint32_t>(batch.clip->y));
+            mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(batch.clip->width)) << 32) | static_cast<std::uint32_t>(batch.clip->height));
+        }
+        for (std::uint32_t k = item.firstIndex; k < item.firstIndex + item.indexCount; ++k) {
+            const Vertex2D& vertex = base[indices[k]];
+            left = std::min(left, vertex.x);
+            right = std::max(right, vertex.x);
+            top = std::min(top, vertex.y);
+            bottom = std::max(bottom, vertex.y);
+            std::uint32_t words[sizeof(Vertex2D) / 4];
+            std::memcpy(words, &vertex, sizeof(Vertex2D));
+            for (const std::uint32_t word : words) {
+                mix(word);
+            }
+        }
+        item.key = key;
+        // A pixel more on each side than the corners reach: filtering and snapping stay inside it.
+        const auto low = [](float value) { return static_cast<int>(std::max(-1e6f, std::floor(value))) - 1; };
+        const auto high = [](float value) { return static_cast<int>(std::min(1e6f, std::ceil(value))) + 1; };
+        const int x0 = low(left);
+        const int y0 = low(top);
+        PixelRect bounds = PixelRect::Intersection({x0, y0, high(right) - x0, high(bottom) - y0}, frame);
+        if (batch.clip) {
+            bounds = PixelRect::Intersection(bounds, *batch.clip);
+        }
+        item.bounds = bounds;
+    }
+}
+
+bool FrameList::SameItem(const FrameItem& item, const FrameList& other, const FrameItem& otherItem) const {
+    const FrameBatch& a = batches[item.batch];
+    const FrameBatch& b = other.batches[otherItem.batch];
+    if (item.key != otherItem.key || item.indexCount != otherItem.indexCount || a.texture != b.texture ||
+        a.textureKey != b.textureKey || a.textureVersion != b.textureVersion || a.clip != b.clip) {
+        return false;
+    }
+    const Vertex2D* mine = vertices.data() + a.firstVertex;
+    const Vertex2D* theirs = other.vertices.data() + b.firstVertex;
+    for (std::uint32_t k = 0; k < item.indexCount; ++k) {
+        if (std::memcmp(&mine[indices[item.firstIndex + k]], &theirs[other.indices[otherItem.firstIndex + k]], sizeof(Vertex2D)) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool FrameList::SameAs(const FrameList& other) const {
@@ -64,6 +136,39 @@ void FrameList::DrawTo(Renderer& renderer) const {
     if (scaled && worldBatches == batches.size()) {
         renderer.EndScaledPass();
     }
+}
+
+DrawBatch FrameList::ItemBatch(const FrameItem& item, const std::optional<PixelRect>& clip) const {
+    const FrameBatch& batch = batches[item.batch];
+    return DrawBatch{batch.texture,
+                     {vertices.data() + batch.firstVertex, batch.vertexCount},
+                     {indices.data() + item.firstIndex, item.indexCount},
+                     clip};
+}
+
+void FrameList::DrawTo(Renderer& renderer, PixelRect area) const {
+    renderer.BeginArea(area, clear);
+    // Items in a row of one batch go as one draw, as the whole frame draws them.
+    FrameItem run; // none while it has no indices
+    const auto flush = [&] {
+        if (run.indexCount > 0) {
+            renderer.Draw(ItemBatch(run, batches[run.batch].clip));
+            run.indexCount = 0;
+        }
+    };
+    for (const FrameItem& item : items) {
+        if (PixelRect::Intersection(item.bounds, area).Empty()) {
+            flush();
+            continue;
+        }
+        if (run.indexCount > 0 && run.batch == item.batch && run.firstIndex + run.indexCount == item.firstIndex) {
+            run.indexCount += item.indexCount;
+            continue;
+        }
+        flush();
+        run = item;
+    }
+    flush();
 }
 
 } // namespace Engine::Detail

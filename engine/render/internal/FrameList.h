@@ -2,7 +2,12 @@
 // FrameList: everything one frame draws, built from the scene before anything reaches the
 // renderer. Two frames whose lists are equal look the same, which is how a still screen is
 // recognised and left undrawn. Batches name their texture's identity and version as well as the
-// renderer's id, so that new pixels or a recycled id count as a change. Internal to engine/render.
+// renderer's id, so that new pixels or a recycled id count as a change.
+//
+// The list is also cut into items, each a run of one batch's triangles (a graphic's mesh, or a
+// camera's triangles over one texture), with the box of pixels it can touch: two lists compared
+// item by item tell which parts of the screen changed (see FrameChanges), and a frame can be
+// drawn again inside a part of the screen only. Internal to engine/render.
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +34,16 @@ struct FrameBatch {
     bool operator==(const FrameBatch&) const = default;
 };
 
+// A run of one batch's triangles; `bounds` (the pixels it can touch, within its batch's clip and
+// the frame) and `key` (a hash of all it draws) are known once the list is Finish()ed.
+struct FrameItem {
+    std::uint32_t batch = 0;
+    std::uint32_t firstIndex = 0; // into the list's indices
+    std::uint32_t indexCount = 0;
+    PixelRect bounds;
+    std::uint64_t key = 0;
+};
+
 // The texture a run of triangles samples, as a frame batch names it.
 struct BatchTexture {
     TextureId id = 0;
@@ -42,6 +57,8 @@ public:
     // The triangles added next sample `texture` within `clip`: they join the last batch when it
     // has both, else start a new one.
     void Use(const BatchTexture& texture, const std::optional<PixelRect>& clip);
+    // The triangles added next start a new item (a new batch starts one as well).
+    void BeginItem() { newItem = true; }
     // The index, within the current batch, that the next vertex will have.
     std::uint32_t VertexBase() const { return batches.back().vertexCount; }
     void PushVertex(const Vertex2D& vertex) {
@@ -50,28 +67,52 @@ public:
     }
     // Adds an index into the current batch's vertices.
     void PushIndex(std::uint32_t index) {
+        if (newItem) {
+            StartItem();
+        }
         indices.push_back(index);
         ++batches.back().indexCount;
+        ++items.back().indexCount;
     }
 
     // The batches so far are the world's, drawn at `scale` of the output (see
     // Renderer::BeginScaledPass); later triangles start a batch of their own.
     void EndWorld(Vector2 scale);
 
+    // Works out the items' bounds and keys; call it once the frame is built.
+    void Finish();
+
     // Whether both lists draw exactly the same (vertices compared byte by byte).
     bool SameAs(const FrameList& other) const;
+    // Whether two items draw exactly the same.
+    bool SameItem(const FrameItem& item, const FrameList& other, const FrameItem& otherItem) const;
     void DrawTo(Renderer& renderer) const;
+    // Draws again what lies inside `area`, over the frame the renderer shows (see
+    // Renderer::BeginArea); only for a list without a scaled world.
+    void DrawTo(Renderer& renderer, PixelRect area) const;
+
+    const std::vector<FrameItem>& Items() const { return items; }
+    // The clip of the item's batch.
+    const std::optional<PixelRect>& ClipOf(const FrameItem& item) const { return batches[item.batch].clip; }
+    // Whether the world's batches are drawn at a scale other than 1.
+    bool HasScaledWorld() const { return worldBatches > 0 && worldScale != Vector2{1, 1}; }
 
     Vector2Int Size() const { return size; }
     Color32 Clear() const { return clear; }
     std::size_t BatchCount() const { return batches.size(); }
 
 private:
+    void StartItem();
+    // The item's triangles as a batch to draw, clipped to `clip`.
+    DrawBatch ItemBatch(const FrameItem& item, const std::optional<PixelRect>& clip) const;
+
     Vector2Int size;
     Color32 clear;
     std::vector<Vertex2D> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<FrameBatch> batches;
+    std::vector<FrameItem> items;
+    bool newItem = true;
     std::size_t worldBatches = 0;
     Vector2 worldScale{1, 1};
 };

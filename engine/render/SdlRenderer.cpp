@@ -272,20 +272,16 @@ void SdlRenderer::CopyQuad(const Detail::QuadCopy& quad, TextureId id, SDL_Textu
         return;
     }
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-    // SDL stretches a copy to its target's size, then blends it; cut by the clip, the stretch is
-    // worked out for the part left, a little differently. Within an area (see BeginArea) a copy
-    // the area cuts, but neither the batch's own clip nor the surface's edge does, is stretched
-    // whole first, so that its pixels in the area come out as in the whole frame. (SDL stretches
-    // a copy past the surface's edge, or a flipped one, whole already.)
+    // SDL stretches a copy to its target's size into a buffer of its own, then blends that buffer
+    // pixel for pixel: so a copy stretched once and kept (while it is drawn) gives the same pixels,
+    // at the cost of the blend alone. Cut by the clip, SDL works the stretch out for the part
+    // left, a little differently: so within an area (see BeginArea), which may cut a copy the
+    // whole frame draws uncut, the kept stretch is what keeps the pixels the same. A copy that
+    // the batch's own clip cuts is left to SDL (an area holds all of such a one, see
+    // FrameChanges), and so is a flipped one (SDL stretches it whole, then flips it).
     const PixelRect targetRect{target.x, target.y, target.w, target.h};
-    const Vector2Int size = OutputSize();
-    if (area && flip == 0 && (quad.source.width != target.w || quad.source.height != target.h) &&
-        !EffectiveClip(clip)->Contains(targetRect) && PixelRect{0, 0, size.x, size.y}.Contains(targetRect) &&
-        (!clip || clip->Contains(targetRect))) {
-        SDL_Texture* copy = StretchedCopy(id, texture, quad.source, target.w, target.h);
-        const std::optional<PixelRect> effective = EffectiveClip(clip);
-        const SDL_Rect clipRect{effective->x, effective->y, effective->width, effective->height};
-        SDL_RenderSetClipRect(renderer, &clipRect);
+    if (flip == 0 && (quad.source.width != target.w || quad.source.height != target.h) && (!clip || clip->Contains(targetRect))) {
+        SDL_Texture* copy = StretchedCopy(id, texture, quad.source, target.w, target.h, clip);
         SDL_SetTextureColorMod(copy, quad.color.r, quad.color.g, quad.color.b);
         SDL_SetTextureAlphaMod(copy, quad.color.a);
         SDL_RenderCopy(renderer, copy, nullptr, &target);
@@ -298,10 +294,11 @@ void SdlRenderer::CopyQuad(const Detail::QuadCopy& quad, TextureId id, SDL_Textu
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
-SDL_Texture* SdlRenderer::StretchedCopy(TextureId id, SDL_Texture* texture, PixelRect source, int width, int height) {
+SDL_Texture* SdlRenderer::StretchedCopy(TextureId id, SDL_Texture* texture, PixelRect source, int width, int height,
+                                        const std::optional<PixelRect>& clip) {
     const StretchKey key{id, source, width, height};
     if (const auto it = stretched.find(key); it != stretched.end()) {
-        it->second.used = true;
+        it->second.lastFrame = frameNumber;
         return it->second.texture;
     }
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -317,7 +314,14 @@ SDL_Texture* SdlRenderer::StretchedCopy(TextureId id, SDL_Texture* texture, Pixe
     SDL_RenderCopy(renderer, texture, &from, nullptr);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer, nullptr);
-    stretched.emplace(key, Stretched{copy, true});
+    // Back on the surface, with the clip the batch is drawn with.
+    if (const std::optional<PixelRect> effective = EffectiveClip(clip)) {
+        const SDL_Rect rect{effective->x, effective->y, effective->width, effective->height};
+        SDL_RenderSetClipRect(renderer, &rect);
+    } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    stretched.emplace(key, Stretched{copy, frameNumber});
     return copy;
 }
 
@@ -411,10 +415,10 @@ RgbaImage SdlRenderer::ReadPixels() const {
 void SdlRenderer::EndFrame() {
     area.reset();
     SDL_RenderPresent(renderer);
-    // Stretched copies not drawn in this frame go.
+    // Stretched copies not drawn for a second go.
+    ++frameNumber;
     for (auto it = stretched.begin(); it != stretched.end();) {
-        if (it->second.used) {
-            it->second.used = false;
+        if (frameNumber - it->second.lastFrame <= 60) {
             ++it;
         } else {
             SDL_DestroyTexture(it->second.texture);

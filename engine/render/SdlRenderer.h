@@ -74,7 +74,7 @@ private:
 
     // Turns vsync on or off as FrameSettings asks, where the renderer can.
     void ApplyVSync();
-    // A stretched copy of a texture's rectangle, kept while it is drawn every frame.
+    // A stretched copy of a texture's rectangle, kept while it is drawn.
     struct StretchKey {
         TextureId texture;
         PixelRect source;
@@ -87,12 +87,14 @@ private:
     };
     struct Stretched {
         SDL_Texture* texture;
-        bool used; // in this frame
+        std::uint64_t lastFrame; // drawn in
     };
 
     void CopyQuad(const Detail::QuadCopy& quad, TextureId id, SDL_Texture* texture, const std::optional<PixelRect>& clip);
     // `source` of `texture` stretched to width x height, as SDL stretches it before it blends.
-    SDL_Texture* StretchedCopy(TextureId id, SDL_Texture* texture, PixelRect source, int width, int height);
+    // `clip` is the batch's, set again afterwards.
+    SDL_Texture* StretchedCopy(TextureId id, SDL_Texture* texture, PixelRect source, int width, int height,
+                               const std::optional<PixelRect>& clip);
     void ForgetStretched(TextureId id);
     // The batch's clip within the area being drawn (see BeginArea); nothing when neither is set.
     std::optional<PixelRect> EffectiveClip(const std::optional<PixelRect>& clip) const;
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<Detail::TriangleClip> clipper;
     std::optional<PixelRect> area; // the area being drawn, in a frame of areas
     std::map<StretchKey, Stretched> stretched;
+    std::uint64_t frameNumber = 0;
 };
 
 } // namespace Engine

@@ -112,14 +112,13 @@ std::optional<std::vector<PixelRect>> ChangedAreas(const FrameList& before, cons
         Add(areas, b[j].bounds);
     }
 
-    // An item drawn under a clip of its own, and cut by an area, grows the area to hold all of
-    // it: the renderer then cuts it only where its own clip does (see Renderer::BeginArea).
+    // An item to be drawn whole (see FrameItem) that an area reaches into grows the area to hold it.
     for (bool grown = true; grown;) {
         grown = false;
         Reduce(areas, MostAreas);
         for (PixelRect& area : areas) {
             for (const FrameItem& item : b) {
-                if (after.ClipOf(item) && !PixelRect::Intersection(item.bounds, area).Empty() && !area.Contains(item.bounds)) {
+                if (item.drawnWhole && !PixelRect::Intersection(item.bounds, area).Empty() && !area.Contains(item.bounds)) {
                     area = PixelRect::Bounding(area, item.bounds);
                     grown = true;
                 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/internal/QuadCopy.h"
+
 namespace Engine::Detail {
 
 // Vertices are compared as bytes: they must have no padding.
@@ -34,7 +36,7 @@ void FrameList::Use(const BatchTexture& texture, const std::optional<PixelRect>&
             return;
         }
     }
-    batches.push_back(FrameBatch{texture.id, texture.key, texture.version, clip,
+    batches.push_back(FrameBatch{texture.id, texture.key, texture.version, texture.width, texture.height, clip,
                                  static_cast<std::uint32_t>(vertices.size()), 0,
                                  static_cast<std::uint32_t>(indices.size()), 0});
     newItem = true;
@@ -87,6 +89,15 @@ void FrameList::Finish() {
             bounds = PixelRect::Intersection(bounds, *batch.clip);
         }
         item.bounds = bounds;
+        item.drawnWhole = batch.clip.has_value();
+        if (batch.texture != 0) {
+            const std::span<const Vertex2D> batchVertices{base, batch.vertexCount};
+            const std::span<const std::uint32_t> itemIndices{indices.data() + item.firstIndex, item.indexCount};
+            for (std::size_t k = 0; k < itemIndices.size() && !item.drawnWhole; k += 6) {
+                item.drawnWhole = k + 6 > itemIndices.size() ||
+                                  !QuadCopy::Find(batchVertices, itemIndices.subspan(k, 6), batch.textureWidth, batch.textureHeight);
+            }
+        }
     }
 }
 

@@ -25,6 +25,8 @@ struct FrameBatch {
     TextureId texture = 0;
     std::uint64_t textureKey = 0; // the Texture2D's id; 0 for none
     std::uint64_t textureVersion = 0;
+    int textureWidth = 0;
+    int textureHeight = 0;
     std::optional<PixelRect> clip;
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;
@@ -42,6 +44,11 @@ struct FrameItem {
     std::uint32_t indexCount = 0;
     PixelRect bounds;
     std::uint64_t key = 0;
+    // Whether an area that reaches into the item must hold all of it, to draw its pixels as the
+    // whole frame does: the renderer may stretch the item's texture in ways a clip changes (see
+    // SdlRenderer), unless the item is made of copies of whole texels only (see QuadCopy); and the
+    // item's own clip cuts it only where an area that holds it leaves the cut to that clip.
+    bool drawnWhole = false;
 };
 
 // The texture a run of triangles samples, as a frame batch names it.
@@ -49,6 +56,8 @@ struct BatchTexture {
     TextureId id = 0;
     std::uint64_t key = 0;
     std::uint64_t version = 0;
+    int width = 0;
+    int height = 0;
 };
 
 class FrameList {
@@ -92,8 +101,6 @@ public:
     void DrawTo(Renderer& renderer, PixelRect area) const;
 
     const std::vector<FrameItem>& Items() const { return items; }
-    // The clip of the item's batch.
-    const std::optional<PixelRect>& ClipOf(const FrameItem& item) const { return batches[item.batch].clip; }
     // Whether the world's batches are drawn at a scale other than 1.
     bool HasScaledWorld() const { return worldBatches > 0 && worldScale != Vector2{1, 1}; }
 

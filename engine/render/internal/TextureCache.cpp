@@ -21,7 +21,7 @@ BatchTexture TextureCache::Resolve(const Texture2D* texture) {
         renderer.UpdateTexture(it->second.id, texture->Pixels());
         it->second.version = texture->Version();
     }
-    return {it->second.id, texture->Id(), texture->Version()};
+    return {it->second.id, texture->Id(), texture->Version(), texture->Width(), texture->Height()};
 }
 
 void TextureCache::Purge() {

@@ -135,6 +135,7 @@ FrameRenderer::FrameRenderer(Renderer& renderer, Window* window)
     : renderer(renderer), window(window), textures(std::make_unique<Detail::TextureCache>(renderer)),
       canvasBuilder(std::make_unique<Detail::CanvasBuilder>()), projection(std::make_unique<Detail::MeshProjection>()),
       current(std::make_unique<Detail::FrameList>()), drawn(std::make_unique<Detail::FrameList>()),
+      layerSource(std::make_unique<Detail::FrameList>()),
       scene(std::make_unique<Detail::SceneContents>()) {
     if (window) {
         PlayerLoop::Add(PlayerLoopPhase::Input, this, [this] { this->window->PumpEvents(); });
@@ -196,12 +197,22 @@ void FrameRenderer::Render() {
     if (!drawnIsShown && previousIsShown && !redrawRequested && renderer.KeepsLastFrame()) {
         areas = Detail::ChangedAreas(*current, *drawn);
     }
+    const std::size_t fromLayer = redrawRequested ? 0 : UseLayer();
     previousIsShown = false;
+    const std::size_t itemCount = drawn->Items().size();
     if (areas) {
         for (const PixelRect& area : *areas) {
-            drawn->DrawTo(renderer, area);
+            renderer.BeginArea(area, drawn->Clear());
+            if (fromLayer > 0) {
+                renderer.DrawLayer();
+            }
+            drawn->DrawItems(renderer, fromLayer, itemCount, area);
         }
         ++framesDrawnInAreas;
+    } else if (fromLayer > 0) {
+        renderer.BeginFrame(drawn->Clear());
+        renderer.DrawLayer();
+        drawn->DrawItems(renderer, fromLayer, itemCount, std::nullopt);
     } else {
         renderer.BeginFrame(drawn->Clear());
         drawn->DrawTo(renderer);
@@ -218,6 +229,26 @@ void FrameRenderer::Render() {
     redrawRequested = false;
     lastFrameDrawn = true;
     ++framesDrawn;
+}
+
+std::size_t FrameRenderer::UseLayer() {
+    if (!renderer.HasLayer() || drawn->HasScaledWorld()) {
+        layerItems = 0;
+        return 0;
+    }
+    if (layerItems > 0 && drawn->SamePrefix(*layerSource, layerItems) == layerItems) {
+        return layerItems;
+    }
+    // The items that stood still since the frame before go into the layer, drawn anew.
+    layerItems = previousIsShown ? drawn->SamePrefix(*current, drawn->Items().size()) : 0;
+    if (layerItems > 0) {
+        renderer.BeginLayer(drawn->Clear());
+        drawn->DrawItems(renderer, 0, layerItems, std::nullopt);
+        renderer.EndLayer();
+        *layerSource = *drawn;
+        ++layersDrawn;
+    }
+    return layerItems;
 }
 
 void FrameRenderer::CheckSkippedBuild() {

@@ -13,6 +13,7 @@
 // clear colour or render scale changed, or a redraw was asked for. Only objects in loaded scenes
 // (and the persistent one), active in the hierarchy, are drawn.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -76,6 +77,10 @@ public:
     int FramesDrawn() const { return framesDrawn; }
     // Frames drawn again only where they changed (counted in FramesDrawn as well).
     int FramesDrawnInAreas() const { return framesDrawnInAreas; }
+    // Times the renderer's layer was drawn: where the renderer has one, the items at the start
+    // of a frame that stood still since the frame before are drawn into it once, and the frames
+    // that start with the same items start from a copy of it. A redraw asked for draws every item.
+    int LayersDrawn() const { return layersDrawn; }
     int FramesSkipped() const { return framesSkipped; }
     // The screen size of the last frame built, in pixels.
     Vector2Int ScreenSize() const { return screenSize; }
@@ -96,6 +101,9 @@ private:
 
     void Build(Vector2Int screen);
     void CheckSkippedBuild();
+    // Brings the renderer's layer up to date for the frame to draw: the items at its start
+    // that stood still since the frame before. Returns how many items it holds (0: none).
+    std::size_t UseLayer();
 
     Renderer& renderer;
     Window* window;
@@ -104,6 +112,8 @@ private:
     std::unique_ptr<Detail::MeshProjection> projection;
     std::unique_ptr<Detail::FrameList> current;
     std::unique_ptr<Detail::FrameList> drawn;
+    std::unique_ptr<Detail::FrameList> layerSource; // the frame the renderer's layer was drawn from
+    std::size_t layerItems = 0;                      // its items the layer holds
     std::unique_ptr<Detail::SceneContents> scene;
     std::vector<Detail::RaycastTarget> raycastTargets;
     Vector2Int screenSize;
@@ -120,6 +130,7 @@ private:
     int framesBuilt = 0;
     int framesDrawn = 0;
     int framesDrawnInAreas = 0;
+    int layersDrawn = 0;
     int framesSkipped = 0;
 };
 

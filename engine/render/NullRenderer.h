@@ -42,6 +42,12 @@ public:
     Vector2Int OutputSize() const override { return outputSize; }
     bool PresentsWithVsync() const override { return false; }
     bool KeepsLastFrame() const override { return keepsLastFrame; }
+    // No layer: the frame renderer draws every batch of every frame.
+    bool HasLayer() const override { return false; }
+    // Not called without a layer; they do nothing.
+    void BeginLayer(Color32) override {}
+    void EndLayer() override {}
+    void DrawLayer() override {}
     // Checks the size of `pixels` as every backend must.
     TextureId CreateTexture(int width, int height, TextureFormat format, std::span<const std::uint8_t> pixels) override;
     void UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) override;

@@ -46,6 +46,18 @@ public:
     // frame may draw again only the parts that changed (see BeginArea).
     virtual bool KeepsLastFrame() const = 0;
 
+    // Whether the renderer has a layer (see BeginLayer).
+    virtual bool HasLayer() const = 0;
+    // The layer: a buffer of the output's size that holds the first batches of a frame, drawn
+    // once, so that later frames that start with the same batches start from a copy of it. The
+    // batches drawn between BeginLayer and EndLayer go into the layer, filled with `clear` first;
+    // only outside a frame, on a renderer that HasLayer.
+    virtual void BeginLayer(Color32 clear) = 0;
+    virtual void EndLayer() = 0;
+    // Within a frame: copies the layer over the output (within the current area), replacing
+    // what is there.
+    virtual void DrawLayer() = 0;
+
     // Starts a frame with the whole surface filled with `clear`.
     virtual void BeginFrame(Color32 clear) = 0;
     // Fills `area` with `clear` and keeps what is drawn next inside it, until the next BeginArea

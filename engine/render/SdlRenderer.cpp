@@ -78,6 +78,9 @@ SdlRenderer::~SdlRenderer() {
     if (scaledTarget) {
         SDL_DestroyTexture(scaledTarget);
     }
+    if (layer) {
+        SDL_DestroyTexture(layer);
+    }
     SDL_DestroyRenderer(renderer);
     if (surface) {
         SDL_FreeSurface(surface);
@@ -195,6 +198,52 @@ void SdlRenderer::BeginArea(PixelRect next, Color32 clear) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
+void SdlRenderer::BeginLayer(Color32 clear) {
+    area.reset();
+    const Vector2Int size = OutputSize();
+    if (layer && size != layerSize) {
+        SDL_DestroyTexture(layer);
+        layer = nullptr;
+    }
+    if (!layer) {
+        // The surface's own format, so that drawing into the layer gives the surface's pixels.
+        SDL_Surface* target = surface ? surface : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer));
+        if (!target) {
+            throw Exception("The layer's format can't be known: " + Detail::SdlError());
+        }
+        layer = SDL_CreateTexture(renderer, target->format->format, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        if (!layer) {
+            throw Exception("The layer of " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                            " pixels can't be made: " + Detail::SdlError());
+        }
+        SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+        layerSize = size;
+    }
+    SDL_SetRenderTarget(renderer, layer);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+}
+
+void SdlRenderer::EndLayer() {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlRenderer::DrawLayer() {
+    if (!layer) {
+        throw InvalidOperationError("No layer has been drawn");
+    }
+    if (area) {
+        const SDL_Rect rect{area->x, area->y, area->width, area->height};
+        SDL_RenderSetClipRect(renderer, &rect);
+        SDL_RenderCopy(renderer, layer, &rect, &rect);
+    } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, layer, nullptr, nullptr);
+    }
+}
+
 std::optional<PixelRect> SdlRenderer::EffectiveClip(const std::optional<PixelRect>& clip) const {
     if (!area) {
         return clip;
@@ -307,14 +356,15 @@ SDL_Texture* SdlRenderer::StretchedCopy(TextureId id, SDL_Texture* texture, Pixe
                         " pixels can't be made: " + Detail::SdlError());
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer); // the layer, or the surface
     SDL_SetRenderTarget(renderer, copy);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     const SDL_Rect from{source.x, source.y, source.width, source.height};
     SDL_RenderCopy(renderer, texture, &from, nullptr);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer, nullptr);
-    // Back on the surface, with the clip the batch is drawn with.
+    SDL_SetRenderTarget(renderer, drawingInto);
+    // Back, with the clip the batch is drawn with.
     if (const std::optional<PixelRect> effective = EffectiveClip(clip)) {
         const SDL_Rect rect{effective->x, effective->y, effective->width, effective->height};
         SDL_RenderSetClipRect(renderer, &rect);
@@ -415,10 +465,10 @@ RgbaImage SdlRenderer::ReadPixels() const {
 void SdlRenderer::EndFrame() {
     area.reset();
     SDL_RenderPresent(renderer);
-    // Stretched copies not drawn for a second go.
+    // Stretched copies drawn in neither of the last two frames go.
     ++frameNumber;
     for (auto it = stretched.begin(); it != stretched.end();) {
-        if (frameNumber - it->second.lastFrame <= 60) {
+        if (frameNumber - it->second.lastFrame <= 2) {
             ++it;
         } else {
             SDL_DestroyTexture(it->second.texture);

@@ -53,6 +53,11 @@ public:
     // An offscreen target and a software renderer's window surface keep it; an accelerated
     // renderer's back buffer does not.
     bool KeepsLastFrame() const override { return !accelerated; }
+    // Where each pixel costs the CPU: the software renderer.
+    bool HasLayer() const override { return !accelerated; }
+    void BeginLayer(Color32 clear) override;
+    void EndLayer() override;
+    void DrawLayer() override;
     TextureId CreateTexture(int width, int height, TextureFormat format, std::span<const std::uint8_t> pixels) override;
     void UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) override;
     void DestroyTexture(TextureId texture) override;
@@ -118,6 +123,8 @@ private:
     std::optional<PixelRect> area; // the area being drawn, in a frame of areas
     std::map<StretchKey, Stretched> stretched;
     std::uint64_t frameNumber = 0;
+    SDL_Texture* layer = nullptr; // in the surface's format
+    Vector2Int layerSize;
 };
 
 } // namespace Engine

@@ -784,8 +784,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, InGameGoldenTest,
                          [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 
-// Frames drawn again only where they changed against the same frames drawn whole, pixel for
-// pixel, through a question and into the next: the countdown bar shrinking, an answer pressed,
+// Frames drawn again only where they changed, over the layer of the items that stood still,
+// against the same frames drawn whole, item by item, pixel for pixel, through a question and into
+// the next: the countdown bar shrinking, an answer pressed,
 // the reveal fading the other answers out and the score counting up, the question's screens
 // leaving and the next question's coming in; in both window shapes.
 class PartialRedrawTest : public InGameScreensTest, public ::testing::WithParamInterface<Engine::Vector2Int> {
@@ -853,8 +854,9 @@ TEST_P(PartialRedrawTest, FramesDrawnWhereTheyChangedMatchWholeFrames) {
     }
     ASSERT_EQ(Phase(), QuizState::WaitingForUserResponse);
     ASSERT_TRUE(CompareFrames(10));
-    // Most frames were drawn in parts, not whole.
+    // Most frames were drawn in parts, not whole, over the backdrop kept in the renderer's layer.
     EXPECT_GT(frames->FramesDrawnInAreas() - drawnInAreasBefore, compared / 2);
+    EXPECT_GT(frames->LayersDrawn(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, PartialRedrawTest, ::testing::Values(Engine::Vector2Int{1280, 720}, Engine::Vector2Int{720, 1280}),

@@ -157,8 +157,19 @@ DrawBatch FrameList::ItemBatch(const FrameItem& item, const std::optional<PixelR
                      clip};
 }
 
-void FrameList::DrawTo(Renderer& renderer, PixelRect area) const {
-    renderer.BeginArea(area, clear);
+std::size_t FrameList::SamePrefix(const FrameList& other, std::size_t most) const {
+    if (size != other.size || !(clear == other.clear) || HasScaledWorld() || other.HasScaledWorld()) {
+        return 0;
+    }
+    const std::size_t limit = std::min({most, items.size(), other.items.size()});
+    std::size_t same = 0;
+    while (same < limit && SameItem(items[same], other, other.items[same])) {
+        ++same;
+    }
+    return same;
+}
+
+void FrameList::DrawItems(Renderer& renderer, std::size_t first, std::size_t last, const std::optional<PixelRect>& area) const {
     // Items in a row of one batch go as one draw, as the whole frame draws them.
     FrameItem run; // none while it has no indices
     const auto flush = [&] {
@@ -167,8 +178,9 @@ void FrameList::DrawTo(Renderer& renderer, PixelRect area) const {
             run.indexCount = 0;
         }
     };
-    for (const FrameItem& item : items) {
-        if (PixelRect::Intersection(item.bounds, area).Empty()) {
+    for (std::size_t i = first; i < last && i < items.size(); ++i) {
+        const FrameItem& item = items[i];
+        if (area && PixelRect::Intersection(item.bounds, *area).Empty()) {
             flush();
             continue;
         }

@@ -96,9 +96,12 @@ public:
     // Whether two items draw exactly the same.
     bool SameItem(const FrameItem& item, const FrameList& other, const FrameItem& otherItem) const;
     void DrawTo(Renderer& renderer) const;
-    // Draws again what lies inside `area`, over the frame the renderer shows (see
-    // Renderer::BeginArea); only for a list without a scaled world.
-    void DrawTo(Renderer& renderer, PixelRect area) const;
+    // Draws the items from `first` to before `last` (those reaching into `area`, if given, where
+    // Renderer::BeginArea has begun it); only for a list without a scaled world.
+    void DrawItems(Renderer& renderer, std::size_t first, std::size_t last, const std::optional<PixelRect>& area) const;
+    // How many items, from the first, both lists draw the same (none between lists of another
+    // size or clear colour, or with a scaled world), counting up to `most`.
+    std::size_t SamePrefix(const FrameList& other, std::size_t most) const;
 
     const std::vector<FrameItem>& Items() const { return items; }
     // Whether the world's batches are drawn at a scale other than 1.

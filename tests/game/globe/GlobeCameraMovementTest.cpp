@@ -258,6 +258,49 @@ TEST_F(GlobeFlightTest, WithoutAPreviousTargetAFlightLastsTheDurationScale) {
     EXPECT_FLOAT_EQ(Movement().AnimationDuration(), Movement().animationDurationScale);
 }
 
+// A landed target is framed in the free part of the screen: its centre lands at that part's
+// centre, and the camera pulls back as far as that part's smaller side is smaller than the
+// screen's narrower one; the whole screen gives the flight's own distance.
+TEST_F(GlobeFlightTest, TheTargetLandsAtTheCentreOfTheFreePart) {
+    struct WholeScreenAfterwards {
+        ~WholeScreenAfterwards() { GlobeCameraMovement::FreeViewport = {0, 0, 1, 1}; }
+    } restore;
+    const Engine::Vector2Int screen{1280, 720};
+    Engine::NullRenderer renderer(screen);
+    Engine::FrameRenderer frames(renderer);
+    Step();
+    Engine::MeshRenderer& wide = MakeTarget("Wide", {0, 0, -5}, 1.5f);
+    Movement().animationDurationScale = 0.1f;
+    Movement().minAnimationDuration = 0.05f;
+    const float whole = wide.WorldBounds().extents.Magnitude() * Movement().zoomMargin /
+                        std::sin(Movement().NarrowerAxisFieldOfView() * Engine::Mathf::Deg2Rad);
+    ASSERT_GT(whole + GlobeCameraMovement::GlobeRadius, Movement().minimumRadius);
+    struct Case {
+        Engine::Rect free;
+        float share; // the free part's smaller side over the screen's narrower side, 720 pixels
+    };
+    const Case cases[] = {{{0, 0, 1, 1}, 1.0f},
+                          {{0, 0.5f, 1, 0.5f}, 360.0f / 720.0f},
+                          {{0.75f, 0.1f, 0.25f, 0.75f}, 320.0f / 720.0f},
+                          {{0.2f, 0.3f, 0.8f, 0.35f}, 252.0f / 720.0f}};
+    const Engine::Camera& camera = *Movement().GetComponent<Engine::Camera>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.share);
+        GlobeCameraMovement::FreeViewport = c.free;
+        Movement().zoomTarget = Movement().globe;
+        Movement().StepFlight();
+        Movement().zoomTarget = wide;
+        Movement().StepFlight();
+        Step(static_cast<int>(std::lround(Movement().AnimationDuration() / FrameTime)) + 2);
+        Movement().StepFlight();
+        ASSERT_EQ(GlobeCameraMovement::AnimT, 1.0f);
+        const Engine::Vector3 centre = camera.WorldToScreenPoint(wide.WorldBounds().center, screen);
+        EXPECT_NEAR(centre.x, c.free.Center().x * 1280.0f, 1.0f);
+        EXPECT_NEAR(centre.y, c.free.Center().y * 720.0f, 1.0f);
+        EXPECT_NEAR(Movement().CurrentRadius() - GlobeCameraMovement::GlobeRadius, whole / c.share, 1e-2f);
+    }
+}
+
 TEST_F(GlobeFlightTest, APortraitScreenZoomsByTheHorizontalFieldOfView) {
     struct Case {
         Engine::Vector2Int screen;

@@ -3,7 +3,7 @@
 // active from Start until it has played out (never, while it loops) or is stopped; a paused
 // playback stays active and resumes where it was. Volumes run from 0 to 1. Main thread only.
 //
-// Backends: SdlAudioOutput (SDL_mixer on the audio device; silent when there is none) and
+// Backends: SdlAudioOutput (SDL's audio device; silent when there is none) and
 // NullAudioOutput (plays nothing, records what would be heard). The current output is the one
 // the program or a test installed; without one, sources are silent and every playback ends at
 // once.

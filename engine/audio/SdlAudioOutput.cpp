@@ -1,7 +1,6 @@
 #include "engine/audio/SdlAudioOutput.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +18,37 @@ namespace {
 // Enough for five sound-effect voices with overlapping one-shots, music and a few more.
 constexpr int MixerChannels = 48;
 constexpr int ChunkFrames = 1024;
+
+// Holds the device's lock, which SDL's audio thread holds while it mixes; no lock for no
+// device (0).
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device(device) {
+        if (device != 0) {
+            SDL_LockAudioDevice(device);
+        }
+    }
+    ~DeviceLock() {
+        if (device != 0) {
+            SDL_UnlockAudioDevice(device);
+        }
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device;
+};
+
+// SDL's audio thread asks for the next `bytes` of sound.
+void Fill(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Detail::ChannelMixer*>(mixer)->Mix(
+        {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+}
 } // namespace
 
 SdlAudioOutput::SdlAudioOutput()
-    : sdl(std::make_unique<Detail::SdlLibrary>(0, "Can't start SDL for sound")),
+    : sdl(std::make_unique<Detail::SdlLibrary>(0, "Can't start SDL for sound")), mixer(MixerChannels),
       channelOwners(MixerChannels, 0) {
     opener = Detail::StartSdlThread("zemlo-audio-open", [this] { OpenDevice(); });
     if (!opener) {
@@ -37,11 +63,7 @@ SdlAudioOutput::~SdlAudioOutput() {
     PlayerLoop::Remove(this);
     JoinOpener();
     if (state.load(std::memory_order_acquire) == DeviceState::Open) {
-        Mix_HaltChannel(-1);
-        for (auto& [clip, chunk] : chunks) {
-            Mix_FreeChunk(chunk.chunk);
-        }
-        Mix_CloseAudio();
+        SDL_CloseAudioDevice(device); // waits for the audio thread: no mixing after this
     }
     if (audioStarted) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -59,16 +81,26 @@ void SdlAudioOutput::OpenDevice() {
         return;
     }
     audioStarted = true;
-    if (Mix_OpenAudioDevice(AudioClip::Frequency, AUDIO_S16SYS, AudioClip::Channels, ChunkFrames, nullptr, 0) != 0) {
-        failure = Mix_GetError();
+    SDL_AudioSpec wanted{};
+    wanted.freq = AudioClip::Frequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = AudioClip::Channels;
+    wanted.samples = ChunkFrames;
+    wanted.callback = Fill;
+    wanted.userdata = &mixer;
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0); // SDL converts to what the device takes
+    if (device == 0) {
+        failure = Detail::SdlError();
         state.store(DeviceState::Failed, std::memory_order_release);
         return;
     }
-    Mix_AllocateChannels(MixerChannels);
+    SDL_PauseAudioDevice(device, 0);
     state.store(DeviceState::Open, std::memory_order_release);
 }
 
 bool SdlAudioOutput::IsOpen() const { return state.load(std::memory_order_acquire) == DeviceState::Open; }
+
+std::uint32_t SdlAudioOutput::OpenedDevice() const { return IsOpen() ? device : 0; }
 
 void SdlAudioOutput::JoinOpener() {
     if (opener) {
@@ -103,12 +135,13 @@ void SdlAudioOutput::Update() {
     if (!IsOpen()) {
         return;
     }
+    const DeviceLock lock(OpenedDevice());
     for (Playback& playback : playbacks) {
         if (playback.channel < 0) {
             StartPending(playback);
-        } else if (playback.loop && OwnsChannel(playback) && !Mix_Playing(playback.channel)) {
+        } else if (playback.loop && OwnsChannel(playback) && !mixer.IsPlaying(playback.channel)) {
             // Looping was switched on while the clip played out once: go round again.
-            Mix_PlayChannel(playback.channel, ChunkFor(playback.clip), -1);
+            mixer.PlayOn(playback.channel, playback.clip->Decoded().interleaved, true);
             ApplyVolume(playback);
         }
     }
@@ -118,16 +151,16 @@ void SdlAudioOutput::StartPending(Playback& playback) {
     if (!playback.clip->IsReady() || undecodable.contains(playback.clip->Name())) {
         return;
     }
-    Mix_Chunk* chunk = nullptr;
+    const AudioClip::Samples* samples = nullptr;
     try {
-        chunk = ChunkFor(playback.clip);
+        samples = &playback.clip->Decoded();
     } catch (const Exception& e) {
         undecodable.insert(playback.clip->Name());
         Log::Error(std::string("Can't play ") + playback.clip->Name() + ": " + e.what());
         return;
     }
-    const int channel = Mix_PlayChannel(-1, chunk, playback.loop ? -1 : 0);
-    if (channel < 0 || channel >= MixerChannels) {
+    const int channel = mixer.Play(samples->interleaved, playback.loop);
+    if (channel < 0) {
         return; // every channel busy: the sound is dropped and ends by its timer
     }
     playback.channel = channel;
@@ -137,28 +170,14 @@ void SdlAudioOutput::StartPending(Playback& playback) {
     ApplyVolume(playback);
     if (paused) {
         playback.timer.Pause(Now());
-        Mix_Pause(channel);
+        mixer.SetPaused(channel, true);
     }
 }
 
-Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClipPtr& clip) {
-    if (const auto found = chunks.find(clip.get()); found != chunks.end()) {
-        return found->second.chunk;
-    }
-    const AudioClip::Samples& samples = clip->Decoded();
-    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.interleaved.data()));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples.interleaved.size() * sizeof(std::int16_t)));
-    if (!chunk) {
-        throw Exception(std::string("SDL_mixer refused its samples (") + Mix_GetError() + ")");
-    }
-    chunks.emplace(clip.get(), Chunk{clip, chunk});
-    return chunk;
-}
-
-void SdlAudioOutput::ApplyVolume(const Playback& playback) const {
+void SdlAudioOutput::ApplyVolume(const Playback& playback) {
     if (playback.channel >= 0 && OwnsChannel(playback)) {
         const float gain = heard ? std::clamp(playback.volume, 0.0f, 1.0f) : 0.0f;
-        Mix_Volume(playback.channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+        mixer.SetVolume(playback.channel, static_cast<int>(std::lround(gain * Detail::ChannelMixer::MaxVolume)));
     }
 }
 
@@ -168,7 +187,7 @@ bool SdlAudioOutput::OwnsChannel(const Playback& playback) const {
 
 bool SdlAudioOutput::HasEnded(const Playback& playback) const {
     if (playback.channel >= 0) {
-        return !OwnsChannel(playback) || (!playback.loop && !Mix_Playing(playback.channel));
+        return !OwnsChannel(playback) || (!playback.loop && !mixer.IsPlaying(playback.channel));
     }
     if (playback.loop || !playback.clip->IsReady()) {
         return false;
@@ -184,17 +203,10 @@ bool SdlAudioOutput::HasEnded(const Playback& playback) const {
 }
 
 void SdlAudioOutput::ForgetEnded() {
+    // A playback's clip (the samples its channel reads) goes with it only once the channel no
+    // longer plays it.
+    const DeviceLock lock(OpenedDevice());
     std::erase_if(playbacks, [this](const Playback& playback) { return HasEnded(playback); });
-    // Chunks of clips that only this output still holds, and that no channel plays, go.
-    for (auto it = chunks.begin(); it != chunks.end();) {
-        const bool playing = std::ranges::any_of(playbacks, [&](const Playback& p) { return p.clip.get() == it->first; });
-        if (!playing && it->second.clip.use_count() == 1) {
-            Mix_FreeChunk(it->second.chunk);
-            it = chunks.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 SdlAudioOutput::Playback* SdlAudioOutput::Find(PlaybackId id) {
@@ -213,6 +225,7 @@ AudioOutput::PlaybackId SdlAudioOutput::Start(const AudioClipPtr& clip, float vo
 void SdlAudioOutput::SetVolume(PlaybackId playback, float volume) {
     if (Playback* found = Find(playback)) {
         found->volume = volume;
+        const DeviceLock lock(OpenedDevice());
         ApplyVolume(*found);
     }
 }
@@ -224,10 +237,8 @@ void SdlAudioOutput::SetLoop(PlaybackId playback, bool loop) {
     }
     found->loop = loop;
     if (!loop && OwnsChannel(*found)) {
-        // Let the current pass play out.
-        const double length = found->clip->Length();
-        const double left = length - std::fmod(found->timer.Played(Now()), length);
-        Mix_ExpireChannel(found->channel, std::max(1, static_cast<int>(std::lround(left * 1000.0))));
+        const DeviceLock lock(OpenedDevice());
+        mixer.SetLoop(found->channel, false); // the current pass plays out
     }
 }
 
@@ -235,7 +246,8 @@ void SdlAudioOutput::Pause(PlaybackId playback) {
     if (Playback* found = Find(playback)) {
         found->timer.Pause(Now());
         if (OwnsChannel(*found)) {
-            Mix_Pause(found->channel);
+            const DeviceLock lock(OpenedDevice());
+            mixer.SetPaused(found->channel, true);
         }
     }
 }
@@ -244,7 +256,8 @@ void SdlAudioOutput::Resume(PlaybackId playback) {
     if (Playback* found = Find(playback)) {
         found->timer.Resume(Now());
         if (OwnsChannel(*found)) {
-            Mix_Resume(found->channel);
+            const DeviceLock lock(OpenedDevice());
+            mixer.SetPaused(found->channel, false);
         }
     }
 }
@@ -252,7 +265,8 @@ void SdlAudioOutput::Resume(PlaybackId playback) {
 void SdlAudioOutput::Stop(PlaybackId playback) {
     if (Playback* found = Find(playback)) {
         if (OwnsChannel(*found)) {
-            Mix_HaltChannel(found->channel);
+            const DeviceLock lock(OpenedDevice());
+            mixer.Stop(found->channel);
             channelOwners[static_cast<std::size_t>(found->channel)] = 0;
         }
         std::erase_if(playbacks, [playback](const Playback& p) { return p.id == playback; });
@@ -261,11 +275,13 @@ void SdlAudioOutput::Stop(PlaybackId playback) {
 
 bool SdlAudioOutput::IsActive(PlaybackId playback) const {
     const auto found = std::ranges::find(playbacks, playback, &Playback::id);
+    const DeviceLock lock(OpenedDevice());
     return found != playbacks.end() && !HasEnded(*found);
 }
 
 void SdlAudioOutput::SetHeard(bool value) {
     heard = value;
+    const DeviceLock lock(OpenedDevice());
     for (const Playback& playback : playbacks) {
         ApplyVolume(playback);
     }

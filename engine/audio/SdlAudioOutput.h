@@ -1,6 +1,6 @@
 #pragma once
-// SdlAudioOutput: plays through SDL_mixer on the default audio device (48 kHz stereo, 16-bit;
-// SDL converts to whatever the hardware takes). The device is opened on a thread of its own, so
+// SdlAudioOutput: plays on the default audio device through SDL (48 kHz stereo, 16-bit; SDL
+// converts to whatever the hardware takes), its sounds mixed by Detail::ChannelMixer. The device is opened on a thread of its own, so
 // that making the output never delays a frame; sounds started before it is open, or before
 // their clip has decoded, begin as soon as both are ready (a one-shot that would already have
 // ended is dropped). Without a device the output logs one warning and stays silent, keeping
@@ -9,16 +9,16 @@
 
 #include <atomic>
 #include <chrono>
-#include <map>
+#include <cstdint>
 #include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/internal/ChannelMixer.h"
 #include "engine/audio/internal/PlaybackTimer.h"
 
-struct Mix_Chunk;
 struct SDL_Thread;
 
 namespace Engine {
@@ -59,24 +59,22 @@ private:
         Detail::PlaybackTimer timer;
         int channel = -1; // the mixer channel once started
     };
-    struct Chunk {
-        AudioClipPtr clip; // keeps the samples the chunk points into
-        Mix_Chunk* chunk;
-    };
-
     static double Now();
     void OpenDevice();
+    // The device once open, else 0 (what DeviceLock takes).
+    std::uint32_t OpenedDevice() const;
     void JoinOpener();
     void TakeOpeningResult();
     void StartPending(Playback& playback);
     bool HasEnded(const Playback& playback) const;
     bool OwnsChannel(const Playback& playback) const;
-    Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
-    void ApplyVolume(const Playback& playback) const;
+    void ApplyVolume(const Playback& playback);
     Playback* Find(PlaybackId id);
     void ForgetEnded();
 
     std::unique_ptr<Detail::SdlLibrary> sdl;
+    Detail::ChannelMixer mixer; // under the device's lock once the device is open
+    std::uint32_t device = 0;   // SDL's audio device; written by the opener before it publishes Open
     SDL_Thread* opener = nullptr;
     std::atomic<DeviceState> state{DeviceState::Opening};
     std::string failure;       // written by the opener before it publishes Failed
@@ -85,7 +83,6 @@ private:
     bool heard = false;
     std::vector<Playback> playbacks;
     std::vector<PlaybackId> channelOwners;
-    std::map<const AudioClip*, Chunk> chunks;
     std::set<std::string> undecodable; // clips whose failure was logged
 };
 

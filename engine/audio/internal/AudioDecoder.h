@@ -1,7 +1,7 @@
 #pragma once
-// AudioDecoder: reads OGG Vorbis (libvorbisfile, the decoder SDL_mixer itself uses) and WAV
-// (SDL's reader, every encoding SDL knows) into AudioClip's playback format, converting the
-// rate and channel count with SDL's audio stream. Needs no audio device, so clips decode
+// AudioDecoder: reads OGG Vorbis (libvorbisfile) and WAV (SDL's reader, every encoding SDL
+// knows) into AudioClip's playback format, converting the rate and channel count with SDL's
+// audio stream. Needs no audio device, so clips decode
 // before the device opens, headless, and on any thread. Internal to engine/audio.
 
 #include <filesystem>

@@ -389,9 +389,10 @@ int ReportAutoplay(const Korvo::Automation::Autoplay& autoplay) {
     }
     std::fprintf(stderr,
                  "zemlo: autoplay: seed %u: %d of %d games finished (%d sessions begun, %d reviews of missed questions, %d of them "
-                 "practised; %d taps, %d state calls)\n",
+                 "practised; %d settings changed, %d progress pages turned; %d taps, %d state calls)\n",
                  autoplay.Seed(), autoplay.GamesFinished(), autoplay.Games(), autoplay.SessionsStarted(), autoplay.ReviewsOpened(),
-                 autoplay.ReviewsPractised(), autoplay.Taps(), autoplay.StateCalls());
+                 autoplay.ReviewsPractised(), autoplay.SettingsChanged(), autoplay.ProgressPagesTurned(), autoplay.Taps(),
+                 autoplay.StateCalls());
     return autoplay.GamesFinished() >= autoplay.Games() ? 0 : 1;
 }
 

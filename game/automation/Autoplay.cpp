@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -12,6 +13,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/TextLabel.h"
+#include "engine/storage/PersistentStore.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/GameStateSystem.h"
@@ -24,6 +28,9 @@
 #include "game/quiz/GameMode.h"
 #include "game/quiz/QuestionManager.h"
 #include "game/quiz/Quiz.h"
+#include "game/services/AccessibilitySystem.h"
+#include "game/services/GameHistory.h"
+#include "game/services/MissedQuestionHistory.h"
 #include "game/services/PrimarySaveGame.h"
 #include "game/services/SavedGameModeGUIDs.h"
 #include "game/services/ZemloSaveGame.h"
@@ -44,6 +51,13 @@
 #include "game/states/RegionSelectState.h"
 #include "game/states/ReviewState.h"
 #include "game/states/TitleState.h"
+#include "game/ui/FrontendBackgroundScreen.h"
+#include "game/ui/DriftingMap.h"
+#include "game/ui/OptionsScreen.h"
+#include "game/ui/ProfileScreen.h"
+#include "game/ui/ScaledText.h"
+#include "game/ui/ScoreChart.h"
+#include "game/ui/ZemloScreen.h"
 
 namespace Korvo::Automation {
 
@@ -57,26 +71,39 @@ std::string TypeName(const GameState& state) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
 }
 
-// The control at `path` (a name, or names joined by '/') below a shown screen that takes input,
-// active and, if it is a selectable, interactable.
+// The control at `path` below a shown screen that takes input, active and, if it is a
+// selectable, interactable: a name, found at any depth, or such a name and the names of its
+// descendants joined by '/' ("MusicRow/Switch").
 Engine::RectTransform* FindControl(std::string_view path) {
-    if (path.find('/') == std::string_view::npos) {
+    const std::size_t slash = path.find('/');
+    if (slash == std::string_view::npos) {
         return UI::InputScriptPlayer::FindShownControl(path);
     }
+    Engine::RectTransform* head = UI::InputScriptPlayer::FindShownControl(path.substr(0, slash));
+    auto* control = head != nullptr ? dynamic_cast<Engine::RectTransform*>(head->Find(path.substr(slash + 1))) : nullptr;
+    if (control == nullptr || !control->GetGameObject().ActiveInHierarchy()) {
+        return nullptr;
+    }
+    const auto* selectable = control->GetGameObject().GetComponent<Engine::Selectable>();
+    return selectable == nullptr || selectable->IsInteractable() ? control : nullptr;
+}
+
+// The screen of that type, shown or not, or null.
+template <class T>
+T* FindScreen() {
     for (UI::Screen* screen : UI::Screen::GetAllScreens()) {
-        if (!screen->IsScreenInputAllowed()) {
-            continue;
-        }
-        auto* control = dynamic_cast<Engine::RectTransform*>(screen->GetTransform().Find(path));
-        if (control == nullptr || !control->GetGameObject().ActiveInHierarchy()) {
-            continue;
-        }
-        const auto* selectable = control->GetGameObject().GetComponent<Engine::Selectable>();
-        if (selectable == nullptr || selectable->IsInteractable()) {
-            return control;
+        if (auto* found = dynamic_cast<T*>(screen)) {
+            return found;
         }
     }
     return nullptr;
+}
+
+// The position of `percent` among the offered text sizes; -1 when it is not one.
+int TextSizeIndex(int percent) {
+    const auto& sizes = AccessibilitySystem::TextScalePercents;
+    const auto found = std::find(sizes.begin(), sizes.end(), percent);
+    return found != sizes.end() ? static_cast<int>(found - sizes.begin()) : -1;
 }
 
 // Statistics of the mode `guid` in `record`; zero when it has none.
@@ -155,6 +182,7 @@ void Autoplay::BeforeFrame() {
         framesInState = 0;
         armed.clear();
         visitChoice.reset();
+        sideAction.reset();
     }
     ++framesInState;
     if (framesInState > StuckFrames) {
@@ -176,6 +204,7 @@ void Autoplay::BeforeFrame() {
     if (state == nullptr || violation) {
         return;
     }
+    CheckAccessibility();
     if (framesInState == 1) {
         if (state == &states->GetState<GameStates::PostGameState>()) {
             // Straight from a game, now and then a look at its missed questions first.
@@ -196,6 +225,9 @@ void Autoplay::BeforeFrame() {
             if (storedRecordDue) {
                 CheckStoredRecord();
             }
+            if (const auto* accessibility = Systems::Get<AccessibilitySystem>()) {
+                CheckStoredSettings(*accessibility);
+            }
         }
     }
     if (delay > 0) {
@@ -213,6 +245,7 @@ void Autoplay::Act(GameState* state) {
     using namespace GameStates;
     if (state == &states->GetState<TitleState>()) {
         if (!sideVisited) {
+
             static constexpr const char* sides[] = {"OptionsButton", "ProfileButton", "InfoButton", "ExploreButton"};
             if (Tap(sides[VisitChoice(4)])) {
                 sideVisited = true;
@@ -224,12 +257,11 @@ void Autoplay::Act(GameState* state) {
             return;
         }
         TapOr("StartButton", [&] { states->GetState<TitleState>().ProceedToNextState(); });
-    } else if (state == &states->GetState<OptionsState>() || state == &states->GetState<ProfileState>() ||
-               state == &states->GetState<InfoState>()) {
-        if (state == &states->GetState<OptionsState>() && Chance(0.5)) {
-            Tap(Chance(0.5) ? "Rows/MusicRow/Switch" : "Rows/SoundRow/Switch");
-            return;
-        }
+    } else if (state == &states->GetState<OptionsState>()) {
+        ActOnOptions();
+    } else if (state == &states->GetState<ProfileState>()) {
+        ActOnProfile();
+    } else if (state == &states->GetState<InfoState>()) {
         TapOr("BackButton", [&] { states->ChangeState<TitleState>(); });
     } else if (state == &states->GetState<ExploreState>()) {
         // A few taps on the globe (each picks the country under it), then back.
@@ -268,6 +300,12 @@ void Autoplay::Act(GameState* state) {
     } else if (state == &states->GetState<PreGameState>()) {
         if (framesInState == 1) {
             practice = Chance(0.15);
+            reviewKept = Chance(0.1);
+        }
+        // Now and then a review of the mode's mistakes kept from earlier games, where it is offered.
+        if (reviewKept && FindControl("ReviewButton") != nullptr) {
+            TapOr("ReviewButton", [&] { states->GetState<PreGameState>().ReviewKeptMistakes(); });
+            return;
         }
         if (const Engine::RectTransform* row = FindControl("PracticeRow/Switch")) {
             const auto* toggle = row->GetGameObject().GetComponent<Engine::Toggle>();
@@ -313,6 +351,182 @@ void Autoplay::Act(GameState* state) {
     } else if (state == &states->GetState<DailyScoreTargetState>()) {
         TapOr("FinishButton", [&] { states->GetState<DailyScoreTargetState>().QuitToGameSelectState(); });
     }
+}
+
+void Autoplay::ActOnOptions() {
+    auto* accessibility = Systems::Get<AccessibilitySystem>();
+    if (accessibility != nullptr) {
+        CheckOptionsShown(*accessibility);
+    }
+    if (expectedTextSize) {
+        const int expectedPercent = AccessibilitySystem::TextScalePercents[static_cast<std::size_t>(*expectedTextSize)];
+        if (accessibility != nullptr && accessibility->TextScalePercent() != expectedPercent) {
+            Fail("the text size arrow left the size at " + std::to_string(accessibility->TextScalePercent()) + " %, not " +
+                 std::to_string(expectedPercent) + " %");
+        } else {
+            ++settingsChanged;
+        }
+        expectedTextSize.reset();
+    }
+    // One action at a time, held until it is done: Back, a switch, or a step of the text size.
+    if (!sideAction) {
+        sideAction = accessibility != nullptr ? Between(0, 7) : 7;
+    }
+    static constexpr const char* switches[] = {"MusicRow/Switch", "SoundRow/Switch", "ReduceMotionRow/Switch"};
+    if (*sideAction >= 5) {
+        TapOr("BackButton", [&] { states->ChangeState<GameStates::TitleState>(); });
+    } else if (*sideAction >= 2) {
+        if (Tap(switches[*sideAction - 2])) {
+            ++settingsChanged;
+            sideAction.reset();
+        }
+    } else {
+        expectedTextSize = StepScroller("TextSizeRow", "TextSize", TextSizeIndex(accessibility->TextScalePercent()),
+                                        static_cast<int>(AccessibilitySystem::TextScalePercents.size()));
+        if (expectedTextSize) {
+            sideAction.reset();
+        }
+    }
+    if (sideAction && *sideAction < 5 && framesInState > WaitFrames) {
+        sideAction.reset(); // a control that never showed: choose again
+    }
+}
+
+void Autoplay::ActOnProfile() {
+    const Zemlo::UI::ProfileScreen* profile = FindScreen<Zemlo::UI::ProfileScreen>();
+    if (profile != nullptr && profile->GetVisibilityState() != UI::VisibilityState::Visible) {
+        profile = nullptr;
+    }
+    if (profile != nullptr) {
+        if (expectedProgressPage && profile->ShownProgressMode() != *expectedProgressPage) {
+            Fail("the progress arrow showed page " + std::to_string(profile->ShownProgressMode()) + ", not " +
+                 std::to_string(*expectedProgressPage));
+        } else if (expectedProgressPage) {
+            ++progressPagesTurned;
+        }
+        expectedProgressPage.reset();
+        CheckProgressPage(*profile);
+    }
+    // One action at a time, held until it is done: Back, or a step of the progress pages.
+    if (!sideAction) {
+        sideAction = Between(0, 2);
+    }
+    if (profile == nullptr || *sideAction == 0 || framesInState > WaitFrames) {
+        TapOr("BackButton", [&] { states->ChangeState<GameStates::TitleState>(); });
+        return;
+    }
+    expectedProgressPage = StepScroller("ModeRow", "Mode", profile->ShownProgressMode(), static_cast<int>(profile->progressModes.size()));
+    if (expectedProgressPage) {
+        sideAction.reset();
+    }
+}
+
+std::optional<int> Autoplay::StepScroller(const std::string& row, const std::string& value, int index, int count) {
+    // One direction for the visit, the other where the first one's arrow is not offered (at an end).
+    const bool forward = VisitChoice(2) == 0;
+    for (const bool next : {forward, !forward}) {
+        const std::string arrow = row + "/" + (next ? "Next" : "Previous") + value;
+        if (FindControl(arrow) == nullptr) {
+            continue;
+        }
+        if (!Tap(arrow)) {
+            return std::nullopt;
+        }
+        return std::clamp(index + (next ? 1 : -1), 0, count - 1);
+    }
+    return std::nullopt;
+}
+
+void Autoplay::CheckProgressPage(const Zemlo::UI::ProfileScreen& profile) {
+    const int page = profile.ShownProgressMode();
+    const Zemlo::UI::ScoreChart* chart = profile.scoreChart.Get();
+    if (chart == nullptr || page < 0 || page >= static_cast<int>(profile.progressModes.size())) {
+        return;
+    }
+    // The chart keeps the mode's last games, earlier runs' ones included; this run's end it.
+    const std::string& guid = profile.progressModes[static_cast<std::size_t>(page)].guid;
+    const std::vector<std::int32_t>& shown = chart->Values();
+    const std::vector<std::int32_t>& played = finalScores[guid];
+    const std::size_t compared = std::min(played.size(), GameHistory::GamesKeptPerMode);
+    if (shown.size() > GameHistory::GamesKeptPerMode || shown.size() < compared ||
+        !std::equal(played.end() - static_cast<std::ptrdiff_t>(compared), played.end(), shown.end() - static_cast<std::ptrdiff_t>(compared))) {
+        Fail("the progress chart of " + guid + " shows " + std::to_string(shown.size()) + " scores that do not end with the " +
+             std::to_string(compared) + " of this run's games");
+    }
+}
+
+void Autoplay::CheckStoredSettings(const AccessibilitySystem& accessibility) {
+    if (!Engine::PersistentStore::HasCurrent()) {
+        return;
+    }
+    const int percent = accessibility.TextScalePercent();
+    const bool reduced = accessibility.IsMotionReduced();
+    Engine::PersistentStore& store = Engine::PersistentStore::Current();
+    const int storedPercent = store.GetInt(AccessibilitySystem::TextScaleKey, AccessibilitySystem::TextScalePercents[0]);
+    const bool storedReduced = store.GetInt(AccessibilitySystem::ReduceMotionKey, 0) == 1;
+    if (storedPercent != percent || storedReduced != reduced) {
+        Fail("the store holds a text size of " + std::to_string(storedPercent) + " % and motion " + (storedReduced ? "reduced" : "not reduced") +
+             " where the game uses " + std::to_string(percent) + " % and " + (reduced ? "reduced" : "not reduced"));
+    }
+}
+
+void Autoplay::CheckOptionsShown(const AccessibilitySystem& accessibility) {
+    CheckStoredSettings(accessibility);
+    const int percent = accessibility.TextScalePercent();
+    const bool reduced = accessibility.IsMotionReduced();
+    const Zemlo::UI::OptionsScreen* options = FindScreen<Zemlo::UI::OptionsScreen>();
+    if (options != nullptr && options->GetVisibilityState() == UI::VisibilityState::Visible && options->reduceMotionToggle &&
+        options->reduceMotionToggle->IsOn() != reduced) {
+        Fail("the reduce motion switch shows the other setting");
+        return;
+    }
+    const float scale = static_cast<float>(percent) / 100.0f;
+    for (UI::Screen* screen : UI::Screen::GetAllScreens()) {
+        for (const Zemlo::UI::ScaledText* text : screen->GetGameObject().GetComponentsInChildren<Zemlo::UI::ScaledText>()) {
+            const auto* label = text->GetGameObject().GetComponent<Engine::TextLabel>();
+            if (label != nullptr && text->roleSize > 0 && std::abs(label->MaxFontSize() - text->roleSize * scale) > 0.01f) {
+                Fail(text->GetGameObject().Name() + " on " + screen->GetGameObject().Name() + " is sized " +
+                     std::to_string(label->MaxFontSize()) + " for a text size of " + std::to_string(percent) + " %");
+                return;
+            }
+        }
+    }
+}
+
+void Autoplay::CheckAccessibility() {
+    const auto* accessibility = Systems::Get<AccessibilitySystem>();
+    if (accessibility == nullptr) {
+        return;
+    }
+    const bool reduced = accessibility->IsMotionReduced();
+    // Each screen's show or hide, as it starts, runs at the speed the setting asks.
+    std::map<const UI::Screen*, int> visibility;
+    for (UI::Screen* screen : UI::Screen::GetAllScreens()) {
+        const UI::VisibilityState now = screen->GetVisibilityState();
+        const auto before = screenVisibility.find(screen);
+        const bool starts = (now == UI::VisibilityState::AnimatingIn || now == UI::VisibilityState::AnimatingOut) &&
+                            (before == screenVisibility.end() || before->second != static_cast<int>(now));
+        visibility[screen] = static_cast<int>(now);
+        const auto* animator = dynamic_cast<Zemlo::UI::ZemloScreen*>(screen) != nullptr ? screen->GetGameObject().GetComponent<Engine::Animator>() : nullptr;
+        const float speed = reduced ? AccessibilitySystem::ReducedTransitionSpeed : 1.0f;
+        if (starts && animator != nullptr && animator->speed != speed) {
+            Fail(screen->GetGameObject().Name() + " moves at speed " + std::to_string(animator->speed) + " with motion " +
+                 (reduced ? "reduced" : "not reduced"));
+        }
+    }
+    screenVisibility = std::move(visibility);
+    // The backdrop's map holds still while motion is reduced.
+    std::optional<Engine::Vector2> mapPosition;
+    if (const auto* backdrop = FindScreen<Zemlo::UI::FrontendBackgroundScreen>();
+        backdrop != nullptr && reduced && backdrop->GetVisibilityState() != UI::VisibilityState::NotVisible) {
+        for (const Zemlo::UI::DriftingMap* map : backdrop->GetGameObject().GetComponentsInChildren<Zemlo::UI::DriftingMap>()) {
+            mapPosition = static_cast<const Engine::RectTransform&>(map->GetGameObject().GetTransform()).AnchoredPosition();
+        }
+    }
+    if (mapPosition && stillMapPosition && !(*mapPosition == *stillMapPosition)) {
+        Fail("the backdrop's map drifts with motion reduced");
+    }
+    stillMapPosition = mapPosition;
 }
 
 int Autoplay::VisitChoice(int count) {
@@ -381,9 +595,20 @@ void Autoplay::CheckQuestion() {
 void Autoplay::CheckReview() {
     ++reviewsOpened;
     const auto& review = states->GetState<GameStates::ReviewState>();
-    if (review.questions != states->GetState<GameStates::InGameState>().missedQuestions) {
-        Fail("the review shows " + std::to_string(review.questions.size()) + " questions, not the game's " +
-             std::to_string(states->GetState<GameStates::InGameState>().missedQuestions.size()) + " missed ones");
+    const auto& inGame = states->GetState<GameStates::InGameState>();
+    if (review.openedFrom == GameStates::ReviewState::OpenedFrom::Results) {
+        if (review.questions != inGame.missedQuestions) {
+            Fail("the review shows " + std::to_string(review.questions.size()) + " questions, not the game's " +
+                 std::to_string(inGame.missedQuestions.size()) + " missed ones");
+        }
+        return;
+    }
+    reviewKept = false;
+    const std::vector<MissedQuestion> kept =
+        inGame.activeGameMode ? MissedQuestionHistory::KeptFor(inGame.activeGameMode->GUID().GUID) : std::vector<MissedQuestion>{};
+    if (kept.empty() || review.questions != kept) {
+        Fail("the review of kept mistakes shows " + std::to_string(review.questions.size()) + " questions, not the mode's " +
+             std::to_string(kept.size()) + " kept ones");
     }
 }
 
@@ -468,6 +693,7 @@ void Autoplay::CheckFinishedGame() {
         expectedDailyScore = total;
         dailyScoreDate = record->dateOfLastDailyScoreWrite;
     }
+    finalScores[guid].push_back(std::max(total, 0));
     ++gamesFinished;
     CheckRecord(*record, "the record in memory");
     storedRecordDue = true;

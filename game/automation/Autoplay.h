@@ -8,13 +8,19 @@
 //
 // Over a run it plays every mode in turn, practice now and then; answers right, wrong or not at
 // all; pauses, resumes, restarts and quits now and then; goes back to the title now and then to
-// visit the options, profile or information screen (flipping a setting) or the globe to explore
-// (tapping it); now and then reviews a game's missed questions and practises them. It checks as
-// it goes: four distinct answers with the
-// right one among them, lives and score never negative, and after each finished game that the
-// saved record still packs and reads back, and that the daily score and the mode's statistics
-// equal what the games played add up to; that a review lists the game's missed questions and its
-// practice asks only those. The first violation stops it (Violation()).
+// visit the options (flipping a sound setting or reduced motion, or stepping the text size), the
+// profile (paging through the progress of the modes), the information screen or the globe to
+// explore (tapping it); now and then reviews a game's missed questions, or from the pre-game
+// screen those of the mode kept from earlier games, and practises them. It checks as it goes:
+// four distinct answers with the right one among them, lives and score never negative, and after
+// each finished game that the saved record still packs and reads back, and that the daily score
+// and the mode's statistics equal what the games played add up to; that a review lists the
+// game's missed questions (or the mode's kept ones) and its practice asks only those; that an
+// arrow of the text size or of the progress pages moves it one step, that a progress page's
+// chart ends with the scores of the mode's games this run; that the text size and reduced motion
+// in use are what the store holds, every scaled label is sized for the text size, screens show
+// and hide at the speed the motion setting asks and the backdrop's map holds still while motion
+// is reduced. The first violation stops it (Violation()).
 //
 // Deterministic for a seed: the choices come from its own generator.
 
@@ -26,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Vector2.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/input/InputDevice.h"
 
@@ -33,6 +40,7 @@
 
 #include "game/quiz/QuestionKey.h"
 
+class AccessibilitySystem;
 class ZemloSaveGame;
 
 namespace GameStates {
@@ -43,6 +51,14 @@ namespace Korvo {
 class GameState;
 class GameStateSystem;
 } // namespace Korvo
+
+namespace Korvo::UI {
+class Screen;
+}
+
+namespace Zemlo::UI {
+class ProfileScreen;
+}
 
 namespace Korvo::Automation {
 
@@ -80,6 +96,10 @@ public:
     // Reviews of a game's missed questions opened, and those practised.
     int ReviewsOpened() const { return reviewsOpened; }
     int ReviewsPractised() const { return reviewsPractised; }
+    // Settings changed on the options screen (switches, text size steps), and progress pages
+    // turned on the profile.
+    int SettingsChanged() const { return settingsChanged; }
+    int ProgressPagesTurned() const { return progressPagesTurned; }
 
 private:
     // A mode's statistics as the games played since the start add them up.
@@ -96,6 +116,23 @@ private:
     void PlayQuestion();
     void CheckQuestion();
     void CheckReview();
+    // The options screen: a sound or motion switch, or a step of the text size, now and then.
+    void ActOnOptions();
+    // The profile: a few steps through the progress pages, each checked, then Back.
+    void ActOnProfile();
+    // Taps the arrow `next` (else the other one) of the scroller row `row`; the index it should
+    // then show, or none when neither arrow shows.
+    std::optional<int> StepScroller(const std::string& row, const std::string& value, int index, int count);
+    // The shown progress page's chart ends with this run's scores of its mode.
+    void CheckProgressPage(const Zemlo::UI::ProfileScreen& profile);
+    // The text size and reduced motion in use are those the store holds.
+    void CheckStoredSettings(const AccessibilitySystem& accessibility);
+    // The stored settings, the options screen's switch shows reduced motion as it is, and every
+    // scaled label is sized for the text size.
+    void CheckOptionsShown(const AccessibilitySystem& accessibility);
+    // Each frame: screens show and hide at the speed the motion setting asks, and the backdrop's
+    // map holds still while motion is reduced.
+    void CheckAccessibility();
     void BeginSession();
     // A practice of the reviewed questions, begun from the review.
     void BeginReviewPractice(const GameStates::ReviewState& review);
@@ -138,12 +175,16 @@ private:
     int sessionsStarted = 0;
     int reviewsOpened = 0;
     int reviewsPractised = 0;
+    int settingsChanged = 0;
+    int progressPagesTurned = 0;
     std::size_t nextMode = 0;
     bool practice = false;
     bool inSession = false;
     bool sideVisited = false;
     // The choice made on the first step in the current state (VisitChoice).
     std::optional<int> visitChoice;
+    // On a side screen, the action chosen and not yet done.
+    std::optional<int> sideAction;
     // The question (by count) whose answer has been decided, and the position to tap (-1: none).
     int decidedQuestion = -1;
     int chosenAnswer = -1;
@@ -152,9 +193,20 @@ private:
     bool reviewDue = false;
     // The review is to be practised rather than left by Back.
     bool practiseReview = false;
+    // The pre-game screen is to open the review of the mode's kept mistakes, where it offers it.
+    bool reviewKept = false;
     // In a practice of reviewed questions: the questions it may ask.
     std::vector<QuestionKey> reviewedQuestions;
     std::map<std::string, Expected> expected;
+    // Per mode, the final scores of the games finished in this run, oldest first.
+    std::map<std::string, std::vector<std::int32_t>> finalScores;
+    // After a tap on a text-size or progress arrow, the index it should show once it has landed.
+    std::optional<int> expectedTextSize;
+    std::optional<int> expectedProgressPage;
+    // The screens' visibility last frame, to check each transition as it starts.
+    std::map<const UI::Screen*, int> screenVisibility;
+    // The backdrop's map position last frame, while motion was reduced.
+    std::optional<Engine::Vector2> stillMapPosition;
     std::int32_t lastScore = 0;
     std::int32_t expectedDailyScore = 0;
     Engine::Serialization::DateTime dailyScoreDate;

@@ -149,6 +149,20 @@ void MissedQuestionHistory::AddGame(std::span<const MissedQuestion> missed) {
     Engine::PersistentStore::Current().SetString(StoreKey, ToText(entries));
 }
 
+std::vector<MissedQuestion> MissedQuestionHistory::KeptFor(std::string_view gameMode) {
+    const std::vector<Entry> entries = Load();
+    std::vector<MissedQuestion> kept;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        const MissedQuestion& missed = entry->question;
+        if (missed.gameMode == gameMode &&
+            std::ranges::none_of(kept, [&missed](const MissedQuestion& newer) { return newer.question == missed.question; })) {
+            kept.push_back(missed);
+        }
+    }
+    std::ranges::reverse(kept);
+    return kept;
+}
+
 std::vector<std::string> MissedQuestionHistory::DamagedCopyKeys() {
     const std::string prefix = std::string(DamagedKeyPrefix) + "-";
     std::vector<std::string> keys = Engine::PersistentStore::Current().KeysStartingWith(prefix);

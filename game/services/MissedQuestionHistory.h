@@ -46,6 +46,9 @@ public:
     // oldest past MaxKept and stores the list. A game without misses changes nothing. When a
     // damaged entry cannot be copied aside, nothing is written, so that it is not lost.
     static void AddGame(std::span<const MissedQuestion> missed);
+    // The kept questions of the mode `gameMode` (its GUID), each once as it was missed last, in the
+    // order of those last misses, oldest first.
+    static std::vector<MissedQuestion> KeptFor(std::string_view gameMode);
     // The keys of the damaged copies, oldest first.
     static std::vector<std::string> DamagedCopyKeys();
 

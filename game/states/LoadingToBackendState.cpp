@@ -11,6 +11,7 @@
 #include "game/states/FrontendContent.h"
 #include "game/states/InGameState.h"
 #include "game/states/LoadingFailure.h"
+#include "game/states/ReviewState.h"
 #include "game/ui/BackendLayout.h"
 
 namespace GameStates {
@@ -58,7 +59,11 @@ void LoadingToBackendState::OnLoaded() {
         backendAssets = std::move(assets);
         builtInto = backend;
     }
-    gameStateSystem->ChangeState<InGameState>();
+    if (reviewNext) {
+        gameStateSystem->ChangeState<ReviewState>();
+    } else {
+        gameStateSystem->ChangeState<InGameState>();
+    }
 }
 
 } // namespace GameStates

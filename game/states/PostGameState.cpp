@@ -43,6 +43,7 @@ void PostGameState::ShowReview() {
     }
     ReviewState& review = gameStateSystem->GetState<ReviewState>();
     review.questions = inGame.missedQuestions;
+    review.openedFrom = ReviewState::OpenedFrom::Results;
     gameStateSystem->ChangeState(&review);
 }
 

@@ -3,10 +3,17 @@
 #include "framework/core/GameStateSystem.h"
 #include "game/states/InGameState.h"
 #include "game/states/PostGameState.h"
+#include "game/states/PreGameState.h"
 
 namespace GameStates {
 
-void ReviewState::GoBackToPreviousState() { gameStateSystem->ChangeState<PostGameState>(); }
+void ReviewState::GoBackToPreviousState() {
+    if (openedFrom == OpenedFrom::PreGame) {
+        gameStateSystem->ChangeState<PreGameState>();
+    } else {
+        gameStateSystem->ChangeState<PostGameState>();
+    }
+}
 
 void ReviewState::PractiseThese() {
     InGameState& inGame = gameStateSystem->GetState<InGameState>();

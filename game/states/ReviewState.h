@@ -1,7 +1,8 @@
 #pragma once
-// ReviewState: the questions the player missed in the game just finished, reached from its
-// results. Back returns to the results; PractiseThese starts a practice session of the same mode
-// that asks only those questions.
+// ReviewState: missed questions of the active mode: those of the game just finished, reached from
+// its results, or those kept from earlier games (MissedQuestionHistory), reached from the mode's
+// pre-game screen. Back returns whence it came; PractiseThese starts a practice session of the
+// mode that asks only those questions.
 
 #include <vector>
 
@@ -12,10 +13,15 @@ namespace GameStates {
 
 class ReviewState : public Korvo::GameState {
 public:
-    // The questions shown, in the order they were missed; set by whoever opens the review.
-    std::vector<MissedQuestion> questions;
+    // Where the review was opened from, and where Back leads.
+    enum class OpenedFrom { Results, PreGame };
 
-    // Back to the results of the game.
+    // The questions shown, in the order they were missed, and where the review was opened from;
+    // set by whoever opens the review.
+    std::vector<MissedQuestion> questions;
+    OpenedFrom openedFrom = OpenedFrom::Results;
+
+    // Back to the results of the game, or to the pre-game screen.
     void GoBackToPreviousState();
     // A practice session of the in-game state's mode that asks only `questions`; nothing without
     // questions or a mode.

@@ -193,6 +193,12 @@ void BuildPreGame(const LayoutKit& kit) {
     Place(practice.GetTransform().Parent()->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 60}, {0, -80});
     screen.practiceToggle = &practice;
 
+    // Shown by the screen while questions of the mode missed in earlier games are kept.
+    Korvo::UI::KorvoButton& review = AddTextButton(kit, root, "ReviewButton", Palette::NeutralGrey, "PostGameScreen_Review");
+    Place(review.GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 60}, {0, -160});
+    review.GetGameObject().SetActive(false);
+    screen.reviewButton = &review;
+
     Korvo::UI::KorvoButton& play = AddTextButton(kit, root, "PlayButton", Palette::NeutralYellow, "PreGameScreen_Play");
     Place(play.GetGameObject(), {0.5f, 0}, {0.5f, 0}, {360, 76}, {0, 32 + 38 + 24});
     screen.playButton = &play;

@@ -6,6 +6,7 @@
 #include "framework/core/Systems.h"
 #include "game/quiz/GameMode.h"
 #include "game/quiz/Regions.h"
+#include "game/services/MissedQuestionHistory.h"
 #include "game/services/PrimarySaveGame.h"
 #include "game/services/ZemloSaveGame.h"
 #include "game/states/InGameState.h"
@@ -17,6 +18,9 @@ namespace Zemlo::UI {
 void PreGameScreen::Start() {
     if (Korvo::UI::KorvoButton* play = playButton.Get()) {
         play->onClick.Add(this, &PreGameScreen::OnPlayPressed);
+    }
+    if (Korvo::UI::KorvoButton* review = reviewButton.Get()) {
+        review->onClick.Add(this, &PreGameScreen::OnReviewPressed);
     }
     if (Korvo::UI::KorvoButton* back = backButton.Get()) {
         back->onClick.Add(this, &PreGameScreen::OnBackPressed);
@@ -30,6 +34,9 @@ void PreGameScreen::OnDestroy() {
     Screen::OnDestroy();
     if (Korvo::UI::KorvoButton* play = playButton.Get()) {
         play->onClick.Remove(this, &PreGameScreen::OnPlayPressed);
+    }
+    if (Korvo::UI::KorvoButton* review = reviewButton.Get()) {
+        review->onClick.Remove(this, &PreGameScreen::OnReviewPressed);
     }
     if (Korvo::UI::KorvoButton* back = backButton.Get()) {
         back->onClick.Remove(this, &PreGameScreen::OnBackPressed);
@@ -64,6 +71,9 @@ void PreGameScreen::ShowActiveGameMode() {
             musicSystem->Play(track->second.Get());
         }
     }
+    if (Korvo::UI::KorvoButton* review = reviewButton.Get()) {
+        review->GetGameObject().SetActive(!MissedQuestionHistory::KeptFor(guid).empty());
+    }
     shownHighScore = 0;
     if (const std::shared_ptr<ZemloSaveGame> saveGame = PrimarySaveGame::Get(); saveGame && saveGame->gameModeSavedData) {
         if (ZemloSaveGame::GameModeSavedData saved; saveGame->gameModeSavedData->TryGetValue(guid, saved)) {
@@ -78,6 +88,12 @@ void PreGameScreen::ShowActiveGameMode() {
 void PreGameScreen::OnHighScoreRefreshed(Korvo::UI::LabelHelper& label) {
     if (Engine::TextLabel* text = label.Label()) {
         text->SetText(ReplaceNumberPlaceholder(text->Text(), shownHighScore, text->RightToLeft()));
+    }
+}
+
+void PreGameScreen::OnReviewPressed() {
+    if (Korvo::GameStateSystem* states = GetGameStateSystem()) {
+        states->GetState<GameStates::PreGameState>().ReviewKeptMistakes();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // PreGameScreen: the chosen mode's header (its picture, name and description), the player's high score in
-// it, the practice toggle, Play and Back. It keeps the identifier of the mode it last showed,
+// it, the practice toggle, Review mistakes (shown while questions of the mode missed in earlier
+// games are kept), Play and Back. It keeps the identifier of the mode it last showed,
 // never the mode itself, which the front end replaces whenever another one is chosen.
 
 #include <map>
@@ -25,6 +26,7 @@ public:
     Engine::Ref<GameHeader> gameHeader;
     Engine::Ref<Korvo::UI::LabelHelper> highScore;
     Engine::Ref<Engine::Toggle> practiceToggle;
+    Engine::Ref<Korvo::UI::KorvoButton> reviewButton;
     Engine::Ref<Korvo::UI::KorvoButton> playButton;
     Engine::Ref<Korvo::UI::KorvoButton> backButton;
     // The music for each mode's identifier; "regions" for every regional mode.
@@ -41,6 +43,7 @@ protected:
 private:
     void ShowActiveGameMode();
     void OnHighScoreRefreshed(Korvo::UI::LabelHelper& label);
+    void OnReviewPressed();
     void OnPlayPressed();
     void OnBackPressed();
 

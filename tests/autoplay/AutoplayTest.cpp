@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "engine/storage/PersistentStore.h"
 #include "framework/core/GameStateSystem.h"
+#include "framework/core/Systems.h"
+#include "game/services/AccessibilitySystem.h"
 #include "game/services/PrimarySaveGame.h"
 #include "game/services/ZemloSaveGame.h"
 #include "game/states/GameSelectState.h"
@@ -50,8 +53,8 @@ TEST_F(AutoplayTest, PlaysWholeGamesWithEveryRuleKeptAndCatchesARecordThatNoLong
                     last == &states->GetState<GameStates::PreGameState>())
             << "the autoplay ends back in the selection";
     }
-    // The checks must catch a daily score changed behind the games' back, and a mode's
-    // statistics lost.
+    // The checks must catch a daily score changed behind the games' back, a mode's statistics
+    // lost, and a text size stored that the game does not use.
     struct Case {
         const char* name;
         void (*tamper)(ZemloSaveGame&);
@@ -60,6 +63,13 @@ TEST_F(AutoplayTest, PlaysWholeGamesWithEveryRuleKeptAndCatchesARecordThatNoLong
     const Case cases[] = {
         {"daily score", [](ZemloSaveGame& record) { record.dailyScore += 7; }, "daily score"},
         {"statistics", [](ZemloSaveGame& record) { record.gameModeSavedData->Clear(); }, "games played add up"},
+        // A text size written to the store behind the game's back.
+        {"text size",
+         [](ZemloSaveGame&) {
+             const int inUse = Korvo::Systems::Get<AccessibilitySystem>()->TextScalePercent();
+             Engine::PersistentStore::Current().SetInt(AccessibilitySystem::TextScaleKey, inUse == 150 ? 125 : 150);
+         },
+         "the store holds a text size"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <typeinfo>
 
 #include "engine/assets/AddressableImages.h"
 #include "engine/core/Application.h"
@@ -105,7 +106,9 @@ public:
                 return *screen;
             }
         }
-        throw std::runtime_error("the screen never became visible");
+        const Korvo::GameState* state = States().CurrentGameState();
+        throw std::runtime_error(std::string(typeid(T).name()) + " never became visible; the state is " +
+                                 (state != nullptr ? typeid(*state).name() : "none"));
     }
 
     // Steps to the title and answers the first start's questions in the record: a player of 16 or

@@ -94,6 +94,29 @@ TEST_F(MissedQuestionHistoryTest, OnlyTheNewestMaxKeptQuestionsAreKept) {
     EXPECT_EQ(read.front(), many[20]);
 }
 
+// A mode's kept questions, for its review after a restart: only that mode's, each question once
+// as it was missed last, in the order of those last misses.
+TEST_F(MissedQuestionHistoryTest, AModesKeptQuestionsAreItsOwnEachOnceAsMissedLast) {
+    MissedQuestion currency = Missed(5);
+    currency.gameMode = "currency";
+    MissedQuestion timedOutAgain = Missed(1, true);
+    MissedQuestionHistory::AddGame(std::vector{Missed(1), Missed(2), currency});
+    MissedQuestionHistory::AddGame(std::vector{Missed(3), timedOutAgain});
+    Reopen();
+    struct Case {
+        const char* mode;
+        std::vector<MissedQuestion> expected;
+    };
+    const Case cases[] = {
+        {"flags", {Missed(2), Missed(3), timedOutAgain}},
+        {"currency", {currency}},
+        {"people", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MissedQuestionHistory::KeptFor(c.mode), c.expected) << c.mode;
+    }
+}
+
 TEST_F(MissedQuestionHistoryTest, ADamagedEntryIsKeptAsideWithAClearErrorAndNothingElseIsLost) {
     const std::string good = MissedQuestionHistory::ToText(std::vector<Entry>{{1, Missed(1)}});
     struct Case {

@@ -638,6 +638,9 @@ int main(int argc, char** argv) {
     // one let go (a picture's pixels once the renderer holds its copy) goes back to the system at
     // once rather than staying in the heap of the loading thread that made it.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // The loading and decoding threads allocate briefly; with arenas of their own, what they free
+    // stays resident in those arenas. Two arenas keep that memory shared with the main thread.
+    mallopt(M_ARENA_MAX, 2);
     std::vector<std::string> args(argv, argv + argc);
     std::string error;
     const std::optional<Options> options = ParseOptions(args, error);

@@ -157,4 +157,10 @@ AddressableImageHandle AddressableImages::LoadAsync(std::string address) {
 
 std::size_t AddressableImages::PendingLoads() { return State().pending.size(); }
 
+void AddressableImages::WaitForWorkers() {
+    for (PendingLoad& entry : State().pending) {
+        entry.decoded.wait();
+    }
+}
+
 } // namespace Engine

@@ -62,6 +62,9 @@ public:
     static AddressableImageHandle LoadAsync(std::string address);
     // Loads started and not yet completed.
     static std::size_t PendingLoads();
+    // Blocks until the worker of every load started has finished, so that the next frame
+    // completes them all: for runs that must not depend on how fast the machine decodes.
+    static void WaitForWorkers();
 
 private:
     // Hooks the current runtime on its first load: completion every frame, clean-up at quit.

@@ -4,14 +4,12 @@
 // game, the real loading flow from the first scene to the title, and (unless asked not to) the
 // screens seen and touched headless. Frames are stepped on the virtual clock.
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <typeinfo>
 
 #include "engine/assets/AddressableImages.h"
@@ -74,16 +72,15 @@ public:
             runtime->Step(FrameTime);
         }
     }
-    // Steps until `done` holds, at most `maxFrames` frames; a picture still decoding is given real
-    // time to finish. False if it never held.
+    // Steps until `done` holds, at most `maxFrames` frames; a picture still decoding is finished
+    // before the next frame, so that the frame it arrives in (and with it everything drawn after,
+    // the drifting backdrop included) does not depend on the machine's speed. False if it never held.
     bool StepUntil(const std::function<bool()>& done, int maxFrames) {
         for (int frame = 0; frame < maxFrames; ++frame) {
             if (done()) {
                 return true;
             }
-            if (Engine::AddressableImages::PendingLoads() > 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
+            Engine::AddressableImages::WaitForWorkers();
             Step();
         }
         return done();

@@ -13,6 +13,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture2D.h"
 
@@ -29,6 +30,7 @@ struct Decoded {
 struct PendingLoad {
     AddressableImageHandle load;
     std::future<Decoded> decoded;
+    int startFrame = 0; // completed only in a later frame, however fast its worker
 };
 
 // The loads of the current runtime.
@@ -78,7 +80,11 @@ void AddressableImageLoad::Release() {
 void AddressableImages::CompleteFinished() {
     LoaderState& state = State();
     std::vector<PendingLoad> finished;
+    const int frame = Time::FrameCount();
     std::erase_if(state.pending, [&](PendingLoad& entry) {
+        if (entry.startFrame == frame) {
+            return false;
+        }
         // A refused address is a deferred result, ready at once.
         const std::future_status status = entry.decoded.wait_for(std::chrono::seconds(0));
         if (status == std::future_status::timeout) {
@@ -147,11 +153,12 @@ AddressableImageHandle AddressableImages::LoadAsync(std::string address) {
         entry = EntryOf(address);
     } catch (const ArgumentError& refused) {
         std::string why = refused.what();
-        state.pending.push_back(PendingLoad{load, std::async(std::launch::deferred, [why] { return Decoded{{}, why}; })});
+        state.pending.push_back(PendingLoad{load, std::async(std::launch::deferred, [why] { return Decoded{{}, why}; }), Time::FrameCount()});
         return load;
     }
     state.pending.push_back(
-        PendingLoad{load, std::async(std::launch::async, [bundle = BundleFile(), entry, address] { return ReadAndDecode(bundle, entry, address); })});
+        PendingLoad{load, std::async(std::launch::async, [bundle = BundleFile(), entry, address] { return ReadAndDecode(bundle, entry, address); }),
+                    Time::FrameCount()});
     return load;
 }
 

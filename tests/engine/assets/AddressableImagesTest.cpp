@@ -13,6 +13,7 @@
 #include "engine/assets/AddressableImages.h"
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/render/Texture2D.h"
@@ -67,6 +68,26 @@ TEST_F(AddressableImagesTest, AnImageLoadsOnALaterFrameIntoATexture) {
     load->Release();
     EXPECT_TRUE(load->IsReleased());
     EXPECT_FALSE(load->Texture());
+}
+
+// A load started within a frame waits for a later frame's completion step even when its worker
+// has already finished by then, as happens when the main thread is held up.
+TEST_F(AddressableImagesTest, ALoadStartedInAFrameNeverCompletesInThatFrame) {
+    Engine::AddressableImageHandle load;
+    int marker = 0;
+    Engine::PlayerLoop::Add(Engine::PlayerLoopPhase::Update, &marker, [&] {
+        if (!load) {
+            load = AddressableImages::LoadAsync("Assets/Assets_Addressable/Flags/XX.png");
+            AddressableImages::WaitForWorkers();
+        }
+    });
+    Step();
+    Engine::PlayerLoop::Remove(&marker);
+    ASSERT_TRUE(load);
+    EXPECT_FALSE(load->IsDone());
+    Step();
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_TRUE(load->Texture());
 }
 
 TEST_F(AddressableImagesTest, AddressesThatAreNotPlainPathsBelowThePrefixAreRefused) {

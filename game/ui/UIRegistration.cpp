@@ -112,6 +112,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
         .Field("highScore", &PreGameScreen::highScore)
         .Field("practiceToggle", &PreGameScreen::practiceToggle)
         .Field("playButton", &PreGameScreen::playButton)
+        .Field("reviewButton", &PreGameScreen::reviewButton)
         .Field("backButton", &PreGameScreen::backButton)
         .Field("gameModeMusics", &PreGameScreen::gameModeMusics);
     registry.Register<NeutralUserAgeRequestScreen, ZemloScreen>("Zemlo.UI.NeutralUserAgeRequestScreen")

@@ -45,6 +45,7 @@ int Animator::StringToHash(std::string_view name) {
 
 void Animator::SetController(Ref<AnimatorController> value) {
     controller = value;
+    controllerTakenUp = true;
     parameterValues.clear();
     parameterHashes.clear();
     layers.clear();
@@ -184,6 +185,7 @@ bool Animator::GetBool(int id) const {
 }
 
 void Animator::SetBool(int id, bool value) {
+    TakeUpSceneController();
     int index = -1;
     if (Parameter(id, AnimatorParameterType::Bool, index)) {
         parameterValues[static_cast<std::size_t>(index)] = value ? 1.0f : 0.0f;
@@ -196,6 +198,7 @@ float Animator::GetFloat(int id) const {
 }
 
 void Animator::SetFloat(int id, float value) {
+    TakeUpSceneController();
     int index = -1;
     if (Parameter(id, AnimatorParameterType::Float, index)) {
         parameterValues[static_cast<std::size_t>(index)] = value;
@@ -203,6 +206,7 @@ void Animator::SetFloat(int id, float value) {
 }
 
 void Animator::SetTrigger(int id) {
+    TakeUpSceneController();
     int index = -1;
     if (Parameter(id, AnimatorParameterType::Trigger, index)) {
         parameterValues[static_cast<std::size_t>(index)] = 1.0f;
@@ -210,6 +214,7 @@ void Animator::SetTrigger(int id) {
 }
 
 void Animator::ResetTrigger(int id) {
+    TakeUpSceneController();
     int index = -1;
     if (Parameter(id, AnimatorParameterType::Trigger, index)) {
         parameterValues[static_cast<std::size_t>(index)] = 0.0f;
@@ -521,8 +526,10 @@ void Animator::Write(const Binding& binding, float value) {
     }
 }
 
-void Animator::Awake() {
-    if (controller && layers.empty()) {
+void Animator::Awake() { TakeUpSceneController(); }
+
+void Animator::TakeUpSceneController() {
+    if (controller && !controllerTakenUp) {
         SetController(controller);
     }
 }

@@ -95,7 +95,7 @@ public:
     void Advance(float seconds);
 
 protected:
-    // Takes up a controller that scene data set before the object woke.
+    // Takes up a controller that scene data set before the object woke (TakeUpSceneController).
     void Awake() override;
     void LateUpdate() override;
 
@@ -138,7 +138,12 @@ private:
     static float Read(const Binding& binding);
     static void Write(const Binding& binding, float value);
 
+    // Takes up the controller scene data set, once: on waking, or when a component that woke
+    // first sets a parameter.
+    void TakeUpSceneController();
+
     Ref<AnimatorController> controller;
+    bool controllerTakenUp = false; // by SetController
     std::vector<float> parameterValues;
     std::vector<int> parameterHashes;
     std::vector<LayerRun> layers;

@@ -13,6 +13,7 @@
 #include "framework/platform/Hardware.h"
 #include "framework/platform/PlatformSystem.h"
 #include "game/states/InfoState.h"
+#include "game/ui/ContactAddresses.h"
 #include "game/ui/MailtoLink.h"
 #include "game/ui/ScreenInput.h"
 #include "game/ui/TextPlaceholder.h"
@@ -48,6 +49,14 @@ Engine::Selectable* InfoScreen::GetFirstSelectedButton() const {
         }
     }
     return backButton.Get();
+}
+
+void InfoScreen::Awake() {
+    ZemloScreen::Awake();
+    const ContactAddresses contact = ContactAddresses::Load();
+    websiteUrl = contact.website;
+    supportEmail = contact.supportEmail;
+    bizDevEmail = contact.businessEmail;
 }
 
 void InfoScreen::Start() {

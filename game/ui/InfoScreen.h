@@ -46,6 +46,7 @@ public:
     Engine::Selectable* GetFirstSelectedButton() const override;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void OnScreenVisibilityStateDidChange(VisibilityState visibilityState) override;

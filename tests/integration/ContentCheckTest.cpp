@@ -87,6 +87,7 @@ struct Fixture {
     std::vector<std::string> extraHighlights;   // mapped and drawn, though no country has the name
     std::set<std::string> meshlessHighlights;   // highlights whose renderer has no mesh
     std::function<void(Json&)> alterEarth;      // changes the Earth scene before it is packed
+    std::string frontendScene;                  // written as Scenes/FrontendUI.json when set
 
     Fixture() {
         Json countries = Json::array();
@@ -181,6 +182,10 @@ struct Fixture {
         }
         if (writeEarth) {
             WriteEarth(root);
+        }
+        if (!frontendScene.empty()) {
+            std::filesystem::create_directories(root / "Scenes");
+            std::ofstream(root / "Scenes" / "FrontendUI.json") << frontendScene;
         }
         if (writeTranslations) {
             const std::filesystem::path folder = root / "Resources" / "LocalisationData";
@@ -420,7 +425,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"EarthWithoutItsCamera",
                    [](Fixture& f) { f.alterEarth = [](Json& scene) { scene["objects"].erase(2); }; },
                    Earth + "no GlobeCameraMovement: the globe's camera is missing"},
-        BrokenCase{"MissingEarthScene", [](Fixture& f) { f.writeEarth = false; }, Earth + "no such file"}),
+        BrokenCase{"MissingEarthScene", [](Fixture& f) { f.writeEarth = false; }, Earth + "no such file"},
+        BrokenCase{"InterfaceSceneWithAnUnknownSprite",
+                   [](Fixture& f) {
+                       f.frontendScene = R"({"objects": [{"name": "TitleScreen", "rectTransform": {}, "components": [
+                         {"type": "Engine.Image", "sprite": {"sheet": "SpriteSheets/CountryFlagsSmall.json", "sprite": "Nope"}}]}]})";
+                   },
+                   "Scenes/FrontendUI.json: objects[0].components[0].sprite: The sprite sheet SpriteSheets/CountryFlagsSmall.json "
+                   "has no sprite \"Nope\""}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.label); });
 
 TEST_F(ContentCheckTest, ABadCommandLineIsAUsageError) {

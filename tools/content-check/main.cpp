@@ -6,7 +6,9 @@
 // answer column. Every sprite sheet (Resources/SpriteSheets/*.json) must load with its texture,
 // and every other PNG of the content root must decode, both read with the engine's own readers.
 // The globe's Earth scene (Scenes/Earth.json, built as the game builds it) must map every country
-// of the filtered globe table, and nothing else, to a highlight with a mesh.
+// of the filtered globe table, and nothing else, to a highlight with a mesh. The interface's scene
+// files (Scenes/SharedUI.json, FrontendUI.json, BackendUI.json, those present) must read: every
+// type, field, sprite, asset and reference.
 //
 // Each problem is one line on standard output, "file: field: problem", the file relative to the
 // content root and the field as a path into it ("countryData[3].flagPath"). Exit status: 0 when
@@ -83,6 +85,9 @@ constexpr std::string_view FlagSheetName = "CountryFlagsSmall";
 // The globe mode's Earth scene and its file.
 constexpr std::string_view EarthScene = "Earth";
 constexpr std::string_view EarthSceneFile = "Scenes/Earth.json";
+// The interface's scenes, read without waking their screens (which need the running game).
+constexpr std::string_view InterfaceScenes[] = {"SharedUI", "FrontendUI", "BackendUI"};
+
 // The folder of the sprite sheets, whose textures are read with their sheets.
 constexpr std::string_view SpriteSheetFolder = "Resources/SpriteSheets";
 
@@ -115,6 +120,7 @@ public:
         CheckRegions<USARegionDataLibrary>("USARegionDataLibrary", "USA");
         CheckSpriteSheets();
         CheckPictures();
+        CheckInterfaceScenes();
         return problems;
     }
 
@@ -501,6 +507,33 @@ private:
                 Report(file, "countryMapping." + name, Quoted(name) + " is not a country of the globe table");
             } else if (!highlight || !highlight->GetMesh()) {
                 Report(file, "countryMapping." + name, "the highlight has no mesh");
+            }
+        }
+    }
+
+    // Each interface scene file present reads whole. Its scene is dropped as soon as it is read,
+    // before its objects wake.
+    void CheckInterfaceScenes() {
+        struct ReadWhole {};
+        for (const std::string_view name : InterfaceScenes) {
+            const std::string file = "Scenes/" + std::string(name) + ".json";
+            std::ifstream in(root / file, std::ios::binary);
+            if (!in) {
+                continue;
+            }
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            Engine::SceneManager::RegisterSceneBuilder(std::string(name), [&file, &text](Engine::Scene scene) {
+                Engine::SceneFile::Instantiate(file, text, scene);
+                throw ReadWhole{};
+            });
+            try {
+                Engine::SceneManager::LoadScene(name, Engine::LoadSceneMode::Additive);
+            } catch (const ReadWhole&) {
+                // Read without a fault.
+            } catch (const Engine::FieldError& fault) {
+                Report(file, fault.Field(), fault.Problem());
+            } catch (const Engine::Exception& fault) {
+                Report(file, "", fault.what());
             }
         }
     }

@@ -1,27 +1,20 @@
 #include "game/ui/LayoutKit.h"
 
-#include <filesystem>
-#include <optional>
 #include <vector>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Exceptions.h"
 #include "engine/render/SpriteSheets.h"
 #include "engine/render/TextLabel.h"
 #include "framework/ui/ButtonSFX.h"
 #include "game/services/AccessibilitySystem.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "game/ui/BackShortcut.h"
 #include "game/ui/BackdropGradient.h"
 #include "game/ui/ButtonMotion.h"
 #include "game/ui/DriftingMap.h"
 #include "game/ui/FocusRing.h"
-#include "game/ui/HighlightOutline.h"
 #include "game/ui/HitArea.h"
 #include "game/ui/MirroredInRightToLeft.h"
-#include "game/ui/PillToggle.h"
 #include "game/ui/ScaledText.h"
-#include "game/ui/StartAlignedLabel.h"
 
 namespace Zemlo::UI {
 
@@ -59,10 +52,6 @@ Engine::AnimatorController* LayoutKit::Controller(std::string_view name) const {
 
 Korvo::Audio::SFXConfig* LayoutKit::Sound(std::string_view name) const {
     return &dynamic_cast<Korvo::Audio::SFXConfig&>(store.Load(name));
-}
-
-Korvo::Audio::MusicConfig* LayoutKit::Music(std::string_view name) const {
-    return &dynamic_cast<Korvo::Audio::MusicConfig&>(store.Load(name));
 }
 
 void UseTransitionSounds(const LayoutKit& kit, ZemloScreen& screen) {
@@ -192,53 +181,12 @@ Korvo::UI::KorvoButton& AddIconButton(const LayoutKit& kit, GameObject& parent, 
     return button;
 }
 
-Korvo::UI::KorvoButton& AddCard(const LayoutKit& kit, GameObject& parent, const std::string& name,
-                                std::shared_ptr<const Engine::Sprite> picture, Vector2 pictureSize, const char* key) {
-    GameObject& object = GameObject::CreateUI(name, parent.GetTransform());
-    const Palette::ButtonFamily surface{Palette::Surface, Palette::SurfaceRaised, Palette::Surface, Palette::Surface, Palette::TextPrimary};
-    Korvo::UI::KorvoButton& button = AddButtonFace(kit, object, surface, "CardFace", "CardShadow", true);
-    // The outline: the card's shape behind its face, which stands 2 units in from every edge.
-    GameObject& outline = GameObject::CreateUI("Outline", object.GetTransform());
-    Stretch(outline);
-    outline.GetTransform().SetSiblingIndex(1);
-    AddImage(outline, kit.Sprite(*kit.interface, "CardFace"), Palette::Divider, true).SetRaycastTarget(false);
-    auto& highlight = outline.AddComponent<HighlightOutline>();
-    highlight.control = &button;
-    highlight.normal = Palette::Divider;
-    highlight.highlighted = Palette::Accent;
-    RectOf(object.GetTransform().Find("Face")->GetGameObject()).SetSizeDelta({-4, -4});
-    GameObject& pictureObject = GameObject::CreateUI("Picture", object.GetTransform());
-    Place(pictureObject, {0.5f, 1}, {0.5f, 1}, pictureSize, {0, -20 - pictureSize.y / 2});
-    Engine::Image& image = AddImage(pictureObject, std::move(picture), Engine::Color::White(), false);
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    Korvo::UI::LabelHelper& label = AddLabel(kit, object, "Name", ButtonTextSize, Palette::TextPrimary);
-    Place(label.GetGameObject(), {0, 0}, {1, 0}, {-32, 56}, {0, 16 + 28});
-    label.SetLocalisationKey(key);
-    object.GetComponent<ButtonMotion>()->lift = CardLift;
-    return button;
-}
-
 Korvo::UI::KorvoButton& AddBackButton(const LayoutKit& kit, GameObject& root) {
     Korvo::UI::KorvoButton& back = AddIconButton(kit, root, "BackButton", "Back");
     back.GetGameObject().AddComponent<BackShortcut>();
     Place(back.GetGameObject(), {0, 1}, {0, 1}, {72, 72}, {32 + 36, -(32 + 36)});
     back.GetGameObject().AddComponent<MirroredInRightToLeft>().icon = back.GetTransform().Find("Icon");
     return back;
-}
-
-GameObject& AddCardGrid(GameObject& root, Vector2 cellSize, int fixedColumns) {
-    GameObject& grid = GameObject::CreateUI("Cards", root.GetTransform());
-    Place(grid, {0, 0}, {1, 1}, {-64, -(32 + 72 + 16) * 2}, {0, 0});
-    auto& layout = grid.AddComponent<Engine::GridLayoutGroup>();
-    layout.SetCellSize(cellSize);
-    layout.SetSpacing({16, 16});
-    layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    if (fixedColumns > 0) {
-        layout.SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
-        layout.SetConstraintCount(fixedColumns);
-    }
-    return grid;
 }
 
 Engine::Animator& AddBackdrop(const LayoutKit& kit, GameObject& root) {
@@ -269,87 +217,6 @@ Engine::Animator& AddBackdrop(const LayoutKit& kit, GameObject& root) {
     auto& animator = backdrop.AddComponent<Engine::Animator>();
     animator.SetController(kit.Controller("Animators/Background"));
     return animator;
-}
-
-Engine::Toggle& AddToggleRow(const LayoutKit& kit, GameObject& parent, const std::string& name, const char* key) {
-    GameObject& row = GameObject::CreateUI(name, parent.GetTransform());
-    RectOf(row).SetSizeDelta({420, 60});
-    Korvo::UI::LabelHelper& label = AddLabel(kit, row, "Label", BodySize, Palette::TextPrimary);
-    Place(label.GetGameObject(), {0, 0}, {1, 1}, {-96, 0}, {-48, 0});
-    label.GetGameObject().AddComponent<StartAlignedLabel>();
-    label.GetGameObject().AddComponent<MirroredInRightToLeft>();
-    label.SetLocalisationKey(key);
-
-    GameObject& switchObject = GameObject::CreateUI("Switch", row.GetTransform());
-    Place(switchObject, {1, 0.5f}, {1, 0.5f}, {72, 40}, {-36, 0});
-    Engine::Image& track = AddImage(switchObject, kit.Sprite(*kit.interface, "Pill"), Palette::NeutralGrey.normal, true);
-    GameObject& onObject = GameObject::CreateUI("On", switchObject.GetTransform());
-    Stretch(onObject);
-    Engine::Image& on = AddImage(onObject, kit.Sprite(*kit.interface, "Pill"), Palette::Positive.normal, true);
-    on.SetRaycastTarget(false);
-    GameObject& knob = GameObject::CreateUI("Knob", switchObject.GetTransform());
-    Place(knob, {0.5f, 0.5f}, {0.5f, 0.5f}, {32, 32}, {-16, 0});
-    AddImage(knob, kit.Sprite(*kit.interface, "Circle"), Palette::TextPrimary, false).SetRaycastTarget(false);
-
-    auto& toggle = switchObject.AddComponent<Engine::Toggle>();
-    toggle.targetGraphic = &track;
-    toggle.colors.highlightedColor = Palette::Hex(0xDDE4F5);
-    toggle.graphic = &on;
-    switchObject.AddComponent<PillToggle>().knob = &RectOf(knob);
-    switchObject.AddComponent<MirroredInRightToLeft>();
-    AddButtonSounds(kit, switchObject);
-    AddFocusRing(kit, toggle, "FocusRingPill");
-    return toggle;
-}
-
-Korvo::UI::KorvoScroller& AddScroller(const LayoutKit& kit, GameObject& parent, const std::string& value, Vector2 fieldSize,
-                                      float textSize) {
-    GameObject& field = GameObject::CreateUI(value + "Scroller", parent.GetTransform());
-    Place(field, {0.5f, 0.5f}, {0.5f, 0.5f}, fieldSize);
-    Engine::Image& face = AddImage(field, kit.Sprite(*kit.interface, "ButtonFace"), Engine::Color::White(), true);
-    auto& scroller = field.AddComponent<Korvo::UI::KorvoScroller>();
-    scroller.targetGraphic = &face;
-    Tint(scroller, {Palette::SurfaceRaised, Palette::Hex(0x2A4380), Palette::SurfaceRaised, Palette::SurfaceRaised, Palette::TextPrimary});
-    for (const char* name : {"FirstLabel", "SecondLabel"}) {
-        Korvo::UI::LabelHelper& label = AddLabel(kit, field, name, textSize, Palette::TextPrimary);
-        Stretch(label.GetGameObject()).SetSizeDelta({-16, 0});
-        label.GetGameObject().AddComponent<Engine::CanvasGroup>();
-        (std::string_view(name) == "FirstLabel" ? scroller.firstLabel : scroller.secondLabel) = &label;
-    }
-    field.AddComponent<Engine::Animator>().SetController(kit.Controller("Animators/Scroller"));
-    AddFocusRing(kit, scroller, "FocusRing");
-    for (int side = 0; side < 2; ++side) {
-        Korvo::UI::KorvoButton& arrow = AddIconButton(kit, parent, (side == 0 ? "Previous" : "Next") + value, "Back");
-        const float offset = fieldSize.x / 2 + 16 + 30;
-        Place(arrow.GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60}, {side == 0 ? -offset : offset, 0});
-        if (side == 1) {
-            arrow.GetGameObject().GetTransform().Find("Icon")->SetLocalScale({-1, 1, 1});
-            scroller.nextButton = &arrow;
-        } else {
-            scroller.prevButton = &arrow;
-        }
-    }
-    return scroller;
-}
-
-GameObject& AddPanel(const LayoutKit& kit, GameObject& root, Vector2 size) {
-    GameObject& cover = GameObject::CreateUI("Cover", root.GetTransform());
-    Stretch(cover);
-    AddImage(cover, nullptr, {0, 0, 0, 0.55f}, false);
-    return AddPanelBody(kit, root, "Panel", size);
-}
-
-GameObject& AddPanelBody(const LayoutKit& kit, GameObject& parent, const std::string& name, Vector2 size) {
-    GameObject& panel = GameObject::CreateUI(name, parent.GetTransform());
-    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
-    GameObject& shadow = GameObject::CreateUI("Shadow", panel.GetTransform());
-    Stretch(shadow).SetSizeDelta({24, 24});
-    RectOf(shadow).SetAnchoredPosition({0, -6});
-    AddImage(shadow, kit.Sprite(*kit.interface, "PanelShadow"), {0, 0, 0, 0.4f}, true).SetRaycastTarget(false);
-    GameObject& face = GameObject::CreateUI("Face", panel.GetTransform());
-    Stretch(face);
-    AddImage(face, kit.Sprite(*kit.interface, "PanelFace"), Palette::Surface, true);
-    return panel;
 }
 
 } // namespace Zemlo::UI

@@ -1,7 +1,7 @@
 #pragma once
-// LayoutKit: the sprite sheets, fonts and animator controllers that the screens built in code share,
-// and the builders of their common pieces (screen roots, labels, buttons, cards, toggles), drawn
-// after docs/ART.md. Scaffolding with the layouts that use it, until scene files describe the screens.
+// LayoutKit: the sprite sheets, fonts and animator controllers that the back end's screens, still
+// built in code, share, and the builders of their common pieces (screen roots, labels, buttons),
+// drawn after docs/ART.md as the front end's scene files draw theirs (content/README.md).
 
 #include <memory>
 #include <string>
@@ -59,8 +59,6 @@ struct LayoutKit {
     Engine::AnimatorController* Controller(std::string_view name) const;
     // A sound-effect config of the built-in resources ("Audio/SFX/ButtonClick").
     Korvo::Audio::SFXConfig* Sound(std::string_view name) const;
-    // A music config of the built-in resources ("Audio/Music/FrontEnd").
-    Korvo::Audio::MusicConfig* Music(std::string_view name) const;
 };
 
 // The screens' shared transition sounds.
@@ -125,36 +123,12 @@ Korvo::UI::KorvoButton& AddTextButton(const LayoutKit& kit, Engine::GameObject& 
 // A 72-unit round button of the grey family with a 40-unit icon.
 Korvo::UI::KorvoButton& AddIconButton(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name, std::string_view icon);
 
-// A card of the surface colour: `picture` (an icon or a flag) above the localised name; it lifts
-// CardLift units while highlighted.
-Korvo::UI::KorvoButton& AddCard(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name,
-                                std::shared_ptr<const Engine::Sprite> picture, Engine::Vector2 pictureSize, const char* key);
-
 // The back button in the top start corner (the top right one in right-to-left languages, its
 // arrow mirrored), pressed by Escape too.
 Korvo::UI::KorvoButton& AddBackButton(const LayoutKit& kit, Engine::GameObject& root);
 
-// The grid that holds a selection screen's cards, centred below the back button's row; with
-// `fixedColumns` 0 the columns follow the window's width.
-Engine::GameObject& AddCardGrid(Engine::GameObject& root, Engine::Vector2 cellSize, int fixedColumns);
-
 // The night backdrop filling `root`: the gradient, the drifting world map, and the "Shade" and
 // "Tint" layers that its animator (the "Animators/Background" controller, returned) fades.
 Engine::Animator& AddBackdrop(const LayoutKit& kit, Engine::GameObject& root);
-
-// A pill switch (grey track, green when on, white knob) with its localised label at its start side;
-// the row mirrors in right-to-left languages (the switch at the left end, its knob on at the left).
-Engine::Toggle& AddToggleRow(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name, const char* key);
-
-// A scroller "<value>Scroller" of `fieldSize` centred in `parent`, its two labels in `textSize`,
-// between the arrow buttons "Previous<value>" and "Next<value>" (60 units, a gutter away).
-Korvo::UI::KorvoScroller& AddScroller(const LayoutKit& kit, Engine::GameObject& parent, const std::string& value, Engine::Vector2 fieldSize,
-                                      float textSize);
-
-// A dialog's black 55 % cover over the whole window (it takes the pointer) and its panel of
-// `size` in the middle, under the name "Panel"; returns the panel.
-Engine::GameObject& AddPanel(const LayoutKit& kit, Engine::GameObject& root, Engine::Vector2 size);
-// A panel of `size` in the middle of `parent` (its shadow and its face, which takes the pointer).
-Engine::GameObject& AddPanelBody(const LayoutKit& kit, Engine::GameObject& parent, const std::string& name, Engine::Vector2 size);
 
 } // namespace Zemlo::UI

@@ -52,6 +52,24 @@ void NeutralUserAgeRequestScreen::OnAgeLabelNeedsUpdate(int index, Korvo::UI::La
     if (label != nullptr) {
         label->SetLabelOriginalText(std::to_string(index));
     }
+    RefreshConfirm();
+}
+
+void NeutralUserAgeRequestScreen::OnScreenVisibilityStateDidChange(VisibilityState visibilityState) {
+    ZemloScreen::OnScreenVisibilityStateDidChange(visibilityState);
+    // Showing gave the buttons back the flags they had when the screen last left.
+    if (visibilityState == VisibilityState::Visible) {
+        RefreshConfirm();
+    }
+}
+
+void NeutralUserAgeRequestScreen::RefreshConfirm() {
+    // No age is not an answer: Confirm looks and acts disabled until one is chosen.
+    Korvo::UI::KorvoButton* confirm = confirmButton.Get();
+    const Korvo::UI::KorvoScroller* scroller = ageScroller.Get();
+    if (confirm != nullptr && scroller != nullptr && GetVisibilityState() == VisibilityState::Visible) {
+        confirm->SetInteractable(scroller->CurrentIndex() != 0);
+    }
 }
 
 void NeutralUserAgeRequestScreen::OnPreviousPressed() {

@@ -28,9 +28,11 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void OnScreenVisibilityStateDidChange(VisibilityState visibilityState) override;
 
 private:
     void OnAgeLabelNeedsUpdate(int index, Korvo::UI::LabelHelper* label);
+    void RefreshConfirm();
     void OnPreviousPressed();
     void OnNextPressed();
 };

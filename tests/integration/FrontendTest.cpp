@@ -297,6 +297,7 @@ TEST_F(FrontendTest, TheAgeQuestionConfirmsNothingAtZeroAndSplitsFifteenFromSixt
         }
         EXPECT_EQ(screen.ageScroller->CurrentIndex(), c.age);
         EXPECT_EQ(screen.ageScroller->CurrentLabel()->Label()->Text(), std::to_string(c.age));
+        EXPECT_EQ(screen.confirmButton->IsInteractable(), c.movesOn);
         TapOnShown("ConfirmButton");
         EXPECT_EQ(saveGame->userAge, c.stored);
         EXPECT_EQ(states->CurrentGameState() != &states->GetState<GameStates::NeutralUserAgeRequestState>(), c.movesOn);

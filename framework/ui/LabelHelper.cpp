@@ -54,6 +54,8 @@ void LabelHelper::Settings::CopySettings(const Settings& settingsToCopy) {
 
 void LabelHelper::Awake() { Label(); }
 
+void LabelHelper::OnEnable() { Refresh(); }
+
 void LabelHelper::OnDestroy() { StopFollowingPromptChanges(); }
 
 Engine::TextLabel* LabelHelper::Label() {

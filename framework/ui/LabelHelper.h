@@ -90,6 +90,9 @@ public:
 
 protected:
     void Awake() override;
+    // A label shown by its object's activation, inside a screen already shown, is brought up to
+    // date then: its screen refreshed it only if it was active when the screen came in.
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:

@@ -326,6 +326,10 @@ TEST_F(ExploreTest, TheFactsPanelMirrorsInRightToLeftLanguages) {
         Explore().SelectCountry("Egypt");
         Step(3);
         ASSERT_TRUE(screen.factsPanel->ActiveSelf());
+        // The captions, shown with the panel, are in the player's language.
+        const Engine::Transform* caption = screen.factsPanel->GetTransform().Find("CapitalCaption");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->GetGameObject().GetComponent<Engine::TextLabel>()->Text() == "Capital", c.language == Language::EnglishGB);
         const auto middleX = [](Engine::GameObject& object) {
             const auto corners = static_cast<Engine::RectTransform&>(object.GetTransform()).GetWorldCorners();
             return (corners[0].x + corners[2].x) / 2;
